@@ -1,0 +1,27 @@
+# The Java bridge's real JNI backend, built when the JDK's headers are found, and its
+# test against an in-process JVM. Include after the engine target and enable_testing().
+# Without JAVA_HOME, the JDK is the one whose javac is on the path.
+if(NOT DEFINED ENV{JAVA_HOME} AND NOT JAVA_HOME)
+  find_program(JNI_JAVAC_PROGRAM javac)
+  if(JNI_JAVAC_PROGRAM)
+    file(REAL_PATH "${JNI_JAVAC_PROGRAM}" jni_javac)
+    get_filename_component(jni_bin "${jni_javac}" DIRECTORY)
+    get_filename_component(JAVA_HOME "${jni_bin}" DIRECTORY)
+  endif()
+endif()
+find_package(JNI QUIET COMPONENTS JVM)
+if(NOT JNI_FOUND)
+  message(STATUS "JNI headers not found: the Java bridge has only its in-process registry")
+  return()
+endif()
+
+target_sources(engine PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine/jni/java_bridge_jni.cpp)
+target_include_directories(engine PUBLIC ${JNI_INCLUDE_DIRS})
+
+# The JVM takes its own signals and keeps its memory until exit, so the test runs
+# apart from the other engine tests, with the sanitizers told so.
+add_executable(java_bridge_jni_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/engine/jni/test_java_bridge_jni.cpp)
+target_link_libraries(java_bridge_jni_tests PRIVATE engine ${JAVA_JVM_LIBRARY} GTest::gtest GTest::gtest_main)
+add_test(NAME java_bridge_jni_tests COMMAND java_bridge_jni_tests)
+set_tests_properties(java_bridge_jni_tests PROPERTIES TIMEOUT 120
+  ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=1")

@@ -1,0 +1,21 @@
+#include "engine/application.h"
+
+namespace engine {
+
+namespace {
+Application* gApplication = nullptr;
+}
+
+Application::Application() {
+  gApplication = this;
+}
+
+Application::~Application() {
+  if (gApplication == this) gApplication = nullptr;
+}
+
+Application* Application::getInstance() {
+  return gApplication;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// The whole engine stand-in, one include for game code.
+#pragma once
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/file_utils.h"
+#include "engine/layer.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/ref.h"
+#include "engine/render.h"
+#include "engine/scheduler.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "engine/texture_cache.h"
+#include "engine/types.h"

@@ -1,0 +1,50 @@
+// File lookup through search paths under one asset root, plus the writable path.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+  static void reset();  // tests
+
+  // Lookups never leave the asset root: names with ".." segments or absolute names
+  // outside it are refused (one log line, empty result). Default: the working directory.
+  void setAssetRoot(const std::string& directory);
+  const std::string& getAssetRoot() const { return assetRoot_; }
+  // Search paths are folders under the root (absolute ones must lie inside it); an empty
+  // list means the root itself. Paths that would leave the root are dropped with a log line.
+  void setSearchPaths(const std::vector<std::string>& paths);  // replaces the old list
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  void addSearchPath(const std::string& path, bool front = false);
+  void setSearchResolutionsOrder(const std::vector<std::string>& folders);
+  const std::vector<std::string>& getSearchResolutionsOrder() const { return resolutions_; }
+
+  // First hit of root/searchPath/resolution/name (each search path tries every resolution
+  // folder, then none), then root/name; "" when not found. A full path inside the root
+  // is returned as it is when the file exists.
+  std::string fullPathForFilename(const std::string& filename) const;
+  bool isFileExist(const std::string& filename) const;  // name or full path
+  bool isAbsolutePath(const std::string& path) const;
+  std::string getStringFromFile(const std::string& filename) const;  // "" when missing
+  std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+  // Writable folder, with a trailing '/'; created on first use.
+  // Default: $XDG_DATA_HOME/candyshop/, else ~/.local/share/candyshop/.
+  std::string getWritablePath() const;
+  void setWritablePath(const std::string& directory);
+  bool removeFile(const std::string& fullPath) const;  // only inside the writable path
+
+ private:
+  FileUtils();
+  std::string insideRoot(const std::string& path) const;  // normalised full path, "" outside
+  std::string assetRoot_;
+  std::vector<std::string> searchPaths_;
+  std::vector<std::string> resolutions_;
+  std::string writablePath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// Stored settings: int and bool keys with defaults and an explicit flush. Reads
+// see unflushed writes; a flush writes only the changed keys, whole or not at all.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+using SettingsMap = std::map<std::string, std::int64_t>;
+using SettingsChanges = std::vector<std::pair<std::string, std::int64_t>>;
+
+class SettingsBackend {
+ public:
+  virtual ~SettingsBackend() = default;
+  virtual SettingsMap load() = 0;                          // every stored key
+  virtual bool write(const SettingsChanges& changes) = 0;  // one atomic batch
+};
+
+// SQLite file: table settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL), in WAL mode with
+// synchronous=NORMAL: a killed process never leaves part of a batch; a power cut may lose the
+// latest batches, never mix them.
+// A damaged file (not a database, wrong schema, failed integrity check) is moved aside
+// (one log line) and the store starts empty.
+class SqliteSettings : public SettingsBackend {
+ public:
+  explicit SqliteSettings(std::string path);
+  ~SqliteSettings() override;
+  SettingsMap load() override;
+  bool write(const SettingsChanges& changes) override;
+  const std::string& path() const { return path_; }
+
+ private:
+  bool open();
+  std::string path_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// In-memory store for tests: counts flushes (failed ones too) and records every written key in
+// order.
+class MemorySettings : public SettingsBackend {
+ public:
+  SettingsMap load() override { return data_; }
+  bool write(const SettingsChanges& changes) override;
+  int flushCount() const { return flushes_; }
+  const SettingsChanges& writes() const { return writes_; }
+  const SettingsMap& data() const { return data_; }
+  void setFailWrites(bool fail) { failWrites_ = fail; }
+
+ private:
+  SettingsMap data_;
+  SettingsChanges writes_;
+  int flushes_ = 0;
+  bool failWrites_ = false;
+};
+
+class UserDefault {
+ public:
+  static UserDefault*
+  getInstance();        // SQLite file "settings.sqlite" in the writable path by default
+  static void reset();  // tests: back to no backend loaded
+
+  // Replaces the backend and loads its keys, dropping unflushed writes; a non-owning observer
+  // may keep a pointer. Writing a key's current value does not mark it changed.
+  void setBackend(std::unique_ptr<SettingsBackend> backend);
+  SettingsBackend* getBackend();
+
+  int getIntegerForKey(const char* key, int defaultValue = 0);
+  void setIntegerForKey(const char* key, int value);
+  bool getBoolForKey(const char* key, bool defaultValue = false);
+  void setBoolForKey(const char* key, bool value);
+  bool hasKey(const char* key);
+  // Writes the changed keys in one batch, in first-write order; on failure they stay pending.
+  void flush();
+  std::size_t pendingCount() const { return dirty_.size(); }
+  std::vector<std::pair<std::string, std::int64_t>> snapshot();  // every key, sorted
+
+ private:
+  UserDefault() = default;
+  void ensureLoaded();
+  std::unique_ptr<SettingsBackend> backend_;
+  SettingsMap values_;
+  void markDirty(const std::string& key);
+  std::set<std::string> dirty_;          // keys written since the last successful flush
+  std::vector<std::string> dirtyOrder_;  // the same keys, in the order of their first write
+  bool loaded_ = false;
+};
+
+}  // namespace engine

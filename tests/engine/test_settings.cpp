@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::MemorySettings;
+using engine::SettingsChanges;
+using engine::SqliteSettings;
+using engine::UserDefault;
+
+std::string freshDir() {
+  std::string pattern = ::testing::TempDir() + "settings-XXXXXX";
+  return std::string(mkdtemp(pattern.data())) + "/";
+}
+
+void execSql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+std::vector<std::string> queryColumn(const std::string& path, const char* sql) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+    rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+class MemorySettingsTest : public ::testing::Test {
+ protected:
+  MemorySettingsTest() {
+    auto backend = std::make_unique<MemorySettings>();
+    memory = backend.get();
+    UserDefault::getInstance()->setBackend(std::move(backend));
+  }
+  ~MemorySettingsTest() override { UserDefault::reset(); }
+  UserDefault& settings() { return *UserDefault::getInstance(); }
+  MemorySettings* memory = nullptr;
+};
+
+TEST_F(MemorySettingsTest, MissingKeysGiveTheirDefaults) {
+  EXPECT_EQ(settings().getIntegerForKey("money", 150), 150);
+  EXPECT_TRUE(settings().getBoolForKey("onBGM", true));
+  EXPECT_FALSE(settings().hasKey("money"));
+}
+
+TEST_F(MemorySettingsTest, ReadsSeeUnflushedWrites) {
+  settings().setIntegerForKey("money", 320);
+  settings().setBoolForKey("onSE", false);
+
+  EXPECT_EQ(settings().getIntegerForKey("money", 0), 320);
+  EXPECT_FALSE(settings().getBoolForKey("onSE", true));
+  EXPECT_TRUE(memory->data().empty());
+  settings().flush();
+  EXPECT_EQ(memory->data().at("money"), 320);
+  EXPECT_EQ(memory->data().at("onSE"), 0);
+}
+
+TEST_F(MemorySettingsTest, FlushWritesOnlyChangedKeysInFirstWriteOrder) {
+  settings().setIntegerForKey("b", 1);
+  settings().setBoolForKey("a", true);
+  settings().setIntegerForKey("c", 3);
+  settings().flush();
+  EXPECT_EQ(memory->writes(), (SettingsChanges{{"b", 1}, {"a", 1}, {"c", 3}}));
+
+  settings().setIntegerForKey("b", 1);  // unchanged
+  settings().setBoolForKey("a", true);  // unchanged
+  settings().setIntegerForKey("c", 4);
+  EXPECT_EQ(settings().pendingCount(), 1u);
+  settings().flush();
+  settings().flush();  // nothing changed: an empty batch
+
+  EXPECT_EQ(memory->flushCount(), 3);
+  EXPECT_EQ(memory->writes(), (SettingsChanges{{"b", 1}, {"a", 1}, {"c", 3}, {"c", 4}}));
+}
+
+TEST_F(MemorySettingsTest, FailedFlushKeepsKeysPending) {
+  memory->setFailWrites(true);
+  settings().setIntegerForKey("money", 5);
+  settings().flush();
+  EXPECT_EQ(settings().pendingCount(), 1u);
+
+  memory->setFailWrites(false);
+  settings().flush();
+  EXPECT_EQ(settings().pendingCount(), 0u);
+  EXPECT_EQ(memory->writes(), (SettingsChanges{{"money", 5}}));
+}
+
+class SqliteSettingsTest : public ::testing::Test {
+ protected:
+  ~SqliteSettingsTest() override { UserDefault::reset(); }
+  void useStore() {
+    UserDefault::getInstance()->setBackend(std::make_unique<SqliteSettings>(path));
+  }
+  UserDefault& settings() { return *UserDefault::getInstance(); }
+  const std::string dir = freshDir();
+  const std::string path = dir + "settings.sqlite";
+};
+
+TEST_F(SqliteSettingsTest, FlushedKeysSurviveAReopenAndUnflushedOnesDoNot) {
+  useStore();
+  settings().setIntegerForKey("money", 1200);
+  settings().setBoolForKey("isNotice", true);
+  settings().flush();
+  settings().setIntegerForKey("money", 1300);
+  EXPECT_EQ(settings().getIntegerForKey("money"), 1300);
+
+  EXPECT_EQ(SqliteSettings(path).load(), (engine::SettingsMap{{"isNotice", 1}, {"money", 1200}}));
+}
+
+TEST_F(SqliteSettingsTest, FlushWritesOnlyChangedRows) {
+  execSql(path,
+          "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+          "CREATE TABLE written(key TEXT);"
+          "CREATE TRIGGER inserted AFTER INSERT ON settings "
+          "BEGIN INSERT INTO written VALUES(new.key); END;"
+          "CREATE TRIGGER updated AFTER UPDATE ON settings "
+          "BEGIN INSERT INTO written VALUES(new.key); END;");
+  useStore();
+  settings().setIntegerForKey("a", 1);
+  settings().setIntegerForKey("b", 2);
+  settings().setBoolForKey("c", true);
+  settings().flush();
+  execSql(path, "DELETE FROM written");
+
+  settings().setIntegerForKey("a", 1);
+  settings().setIntegerForKey("b", 5);
+  settings().setBoolForKey("c", true);
+  settings().flush();
+
+  EXPECT_EQ(queryColumn(path, "SELECT key FROM written"), std::vector<std::string>{"b"});
+}
+
+struct DamageCase {
+  const char* name;
+  void (*damage)(const std::string& path);
+};
+void PrintTo(const DamageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+void writeText(const std::string& path) {
+  std::ofstream(path) << "money=1200\nthis is not a database file at all, only text\n";
+}
+
+void wrongSchema(const std::string& path) {
+  execSql(path,
+          "CREATE TABLE settings(name TEXT, amount REAL); INSERT INTO settings VALUES('a', 1);");
+}
+
+void foreignTables(const std::string& path) {
+  execSql(path, "CREATE TABLE scores(value INTEGER);");
+}
+
+// Enough rows for several b-tree pages, then a page in the middle overwritten.
+void corruptPage(const std::string& path) {
+  execSql(path,
+          "PRAGMA page_size=1024;"
+          "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+          "INSERT INTO settings SELECT printf('key_with_a_long_name_%04d', i), i FROM n;");
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(1024 * 4);
+  const std::string garbage(512, '\x5a');
+  file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+class DamagedSettingsTest : public SqliteSettingsTest,
+                            public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSettingsTest, IsMovedAsideAndDefaultsApply) {
+  GetParam().damage(path);
+  LogCapture capture;
+  useStore();
+
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], "settings: damaged file moved aside to " + path + ".damaged");
+  EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+  EXPECT_EQ(settings().getIntegerForKey("money", 150), 150);
+  EXPECT_TRUE(settings().snapshot().empty());
+
+  settings().setIntegerForKey("money", 90);
+  settings().flush();
+  EXPECT_EQ(SqliteSettings(path).load(), (engine::SettingsMap{{"money", 90}}));
+  EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedSettingsTest,
+                         ::testing::Values(DamageCase{"NotADatabase", writeText},
+                                           DamageCase{"WrongSchema", wrongSchema},
+                                           DamageCase{"ForeignTables", foreignTables},
+                                           DamageCase{"CorruptPage", corruptPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kSnapshotKeys = 40;
+constexpr int kKills = 120;
+constexpr int kMinKillDelayMicros = 100;
+constexpr int kMaxKillDelayMicros = 15000;
+
+std::string snapshotKey(int i) {
+  return "key" + std::to_string(i);
+}
+
+// Child process: every round stores all keys equal to the round number in one flush.
+[[noreturn]] void runSaveLoop(const std::string& path) {
+  UserDefault& settings = *UserDefault::getInstance();
+  settings.setBackend(std::make_unique<SqliteSettings>(path));
+  for (int round = settings.getIntegerForKey("key0", 0) + 1;; ++round) {
+    for (int i = 0; i < kSnapshotKeys; ++i)
+      settings.setIntegerForKey(snapshotKey(i).c_str(), round);
+    settings.flush();
+  }
+}
+
+TEST_F(SqliteSettingsTest, KilledSaveLoopAlwaysReopensToAWholeSnapshot) {
+  std::mt19937 random(20240601u);
+  std::uniform_int_distribution<int> delayMicros(kMinKillDelayMicros, kMaxKillDelayMicros);
+  std::int64_t lastRound = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) runSaveLoop(path);
+    usleep(static_cast<useconds_t>(delayMicros(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    LogCapture capture;
+    const engine::SettingsMap stored = SqliteSettings(path).load();
+    ASSERT_TRUE(capture.lines().empty()) << capture.lines()[0];
+    if (stored.empty()) continue;  // killed before the first flush
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(kSnapshotKeys));
+    const std::int64_t round = stored.begin()->second;
+    for (const auto& [key, value] : stored)
+      ASSERT_EQ(value, round) << key << " after kill " << kill;
+    ASSERT_GE(round, lastRound);
+    lastRound = round;
+  }
+  EXPECT_GT(lastRound, 0);
+}
+
+}  // namespace
