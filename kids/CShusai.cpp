@@ -1,0 +1,154 @@
+#include "kids/CShusai.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+
+namespace {
+
+constexpr float kShopRightX = 620.0f;
+constexpr float kMovingZ = 20.0f;
+constexpr int kPacePeriod = 35;  // frames
+constexpr int kWalkChance = 29;  // GetRandom(0, 100) <= 29 walks for a period
+constexpr float kArriveRadiusRate = 2.0f;  // times speed
+constexpr int kStopPeriod = 30;            // frames
+constexpr int kIdleFrames = 80;
+constexpr float kSwayRate = 0.1f;  // radians per frame
+constexpr float kSwayDegrees = 1.5f;
+constexpr int kTremblePeriod = 100;  // frames
+constexpr int kTrembleEnd = 9;
+constexpr int kTrembleEvery = 3;
+constexpr int kTrembleReach = 3;  // units either way
+constexpr float kRunGravity = 0.2f;
+constexpr float kLeaveGrowth = 1.05f;
+
+GameManager* Game() {
+  return GameManager::GetInstance();
+}
+
+}  // namespace
+
+CShusai::CShusai(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
+    : CGaki(gakiManager, shop, gameMain, 0.0f, inShop) {
+  Init(SHUSAI);
+  CreateSprite();
+  DrawEntrySide();
+  PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), floorFrontY));
+  state = STATE_ENTER;
+  speed = startSpeed;
+  gravity = 0.0f;
+}
+
+CShusai::CShusai(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, float waitTime,
+                 bool inShop)
+    : CGaki(gakiManager, shop, gameMain, waitTime, inShop) {
+  Init(SHUSAI);
+  SetupRestoring(0.1f, 1.5f);
+}
+
+void CShusai::MovePatern(float dt) {
+  const float x0 = position.x;
+  switch (state) {
+    case STATE_ENTER:
+      Enter();
+      break;
+    case STATE_WALK:
+      Walk();
+      break;
+    case STATE_STAY:
+      Stay(x0);
+      break;
+    case STATE_BAD:
+      Bad();
+      break;
+    case STATE_GO_OUT:
+      GoOut(x0);
+      break;
+  }
+  MoveAndPlace();
+  FinishFrame(dt);
+}
+
+void CShusai::Sway() {
+  sprite->setRotation(std::sin(static_cast<float>(frameCount) * kSwayRate) * kSwayDegrees);
+}
+
+void CShusai::Enter() {
+  DrawTargetX();
+  speed = Game()->GetRandom(1.0f, 3.0f);
+  state = STATE_WALK;
+  sprite->setGlobalZOrder(kMovingZ);
+}
+
+void CShusai::Walk() {
+  if (frameCount % kPacePeriod == 0) {
+    speed = Game()->GetRandom(1.0f, 3.0f);
+    randomDraw = Game()->GetRandom(0, 100);
+  }
+  if (randomDraw <= kWalkChance) {
+    sprite->setFlippedX(!fromRight);
+    StepTowardX(targetX, speed);
+    Sway();
+  } else {
+    sprite->setFlippedX(fromRight);  // looks back while it pauses
+  }
+  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
+    state = STATE_STAY;
+    speed = Game()->GetRandom(0.1f, 1.5f);
+    DrawSpotIndex();
+    DrawSpotOffset();
+  }
+  ++frameCount;
+  sprite->setGlobalZOrder(kMovingZ);
+}
+
+void CShusai::Stay(float x0) {
+  DepthScale();
+  if (toSpot) {
+    if (frameCount % kStopPeriod == 0 && Chance20()) toSpot = false;
+    StepToward(SpotPoint(), speed);
+    Sway();
+    if (DistanceTo(SpotPoint()) < kArriveRadiusRate * speed) {
+      DrawSpotIndex();
+      frameCount = 0;
+      toSpot = false;
+    }
+  } else if (frameCount > kIdleFrames && Chance20()) {
+    speed = Game()->GetRandom(0.1f, 1.5f);
+    DrawSpotOffset();
+    toSpot = true;
+  }
+  ++frameCount;
+  if (BeginTantrum()) {
+    jumpOrigin = SpotPoint();
+    velocity.y = 0.0f;
+  }
+  DepthZ();
+  FaceByMove(x0);
+}
+
+void CShusai::Bad() {
+  DepthScale();
+  if (frameCount % kTremblePeriod <= kTrembleEnd && frameCount % kTrembleEvery == 0) {
+    ShakeAtOrigin(kTrembleReach);
+  }
+  DepthZ();
+  ++frameCount;
+}
+
+void CShusai::GoOut(float x0) {
+  if (std::fabs(jumpVelocity.y) > 1.0f) {
+    LeaveBounce();
+  } else {
+    DepthScale();
+    position += leaveDir * speed;
+    speed *= kLeaveGrowth;
+    gravity = kRunGravity;
+    FaceByMove(x0);
+  }
+  velocity.y -= gravity;
+  DepthZ();
+  sprite->setRotation(FastWobble());
+  CheckLeaveBounds();
+  ++frameCount;
+}

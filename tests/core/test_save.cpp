@@ -1,0 +1,305 @@
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.h"
+
+#include "engine/log.h"
+#include "engine/settings.h"
+
+namespace {
+
+using SaveTest = GameTest;
+
+engine::UserDefault& Store() {
+  return *engine::UserDefault::getInstance();
+}
+
+// The key order of one full save, built here independently of the game's key tables.
+std::vector<std::string> ExpectedSaveKeys(bool withShop) {
+  std::vector<std::string> keys = {"saveTime",     "isSiire",    "siireType",       "GetSiireTimer",
+                                   "GetSiireTime", "gakiNumNow", "gakiCreateCount", "siireCount"};
+  for (int k = 1; k <= 12; ++k) {
+    for (const char* name : {"gakiTypeNumNow", "gakiShopNumNow", "gakiNowBad", "shopGakiNowBad"}) {
+      keys.push_back(name + std::to_string(k));
+    }
+  }
+  for (int t = 1; t <= 4; ++t) {
+    keys.push_back("paperShopNumNow" + std::to_string(t));
+    keys.push_back("paperTypeNumNow" + std::to_string(t));
+  }
+  keys.push_back("paperNumNow");
+  keys.push_back("collectionCount");
+  for (int id = 1; id <= 60; ++id) {
+    for (const char* name : {"isCollection", "isNew", "isNewDead"}) {
+      keys.push_back(name + std::to_string(id));
+    }
+  }
+  for (int w = 1; w <= 5; ++w) keys.push_back("isSpiderTrash" + std::to_string(w));
+  if (withShop) {
+    for (const char* name : {"money", "okashiLV", "omotyaLV", "souziLV"}) keys.push_back(name);
+  }
+  for (const char* name : {"noCreateCount", "noGakiCreateCount", "save"}) keys.push_back(name);
+  return keys;
+}
+
+void StoreInt(const char* key, int value) {
+  Store().setIntegerForKey(key, value);
+}
+
+// The keys every save holds, so that a test's own keys are the only ones that stand out.
+void StoreSave(int plan) {
+  StoreInt("save", 1);
+  StoreInt("siireType", plan);
+  StoreInt("gakiCreateCount", 1);
+  StoreInt("siireCount", 1);
+}
+
+class SaveKeysTest : public GameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SaveKeysTest, OneSaveWritesEveryKeyInOrderAndFlushesOnce) {
+  const bool withShop = GetParam();
+  if (withShop) game().SaveShopData(500, 2, 3, 1);
+  game().DataSave();
+  std::vector<std::string> written;
+  for (const auto& change : engine().settings().writes()) written.push_back(change.first);
+  EXPECT_EQ(written, ExpectedSaveKeys(withShop));
+  EXPECT_EQ(written.size(), withShop ? 258u : 254u);
+  EXPECT_EQ(engine().settings().flushCount(), 1);
+  EXPECT_EQ(engine().settings().data().at("save"), 1);
+  EXPECT_EQ(engine().settings().data().at("saveTime"), 1800000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutShopCopies, SaveKeysTest, ::testing::Bool());
+
+TEST_F(SaveTest, SaveTimeIsTheStartOfTheWritingProcess) {
+  engine().clock().advanceSeconds(3600);
+  game().DataSave();
+  EXPECT_EQ(Store().getIntegerForKey("saveTime"), 1800000000);
+}
+
+TEST_F(SaveTest, FirstRunStartsFromDefaultsAndReadsNothing) {
+  StoreInt("gakiNumNow", 4);
+  StoreInt("siireType", 5);
+  Store().setBoolForKey("isCollection1", true);
+  game().OnCollection(3);
+  game().AddSiireCount(6);
+  game().OffIsNotice();
+  game().DataLoad();
+  EXPECT_EQ(game().GetSiireType(), GameManager::SIIRE_30MIN);
+  EXPECT_EQ(game().GetGakiNumNow(), 0);
+  EXPECT_EQ(game().GetSiireCount(), 1);
+  EXPECT_EQ(game().GetGakiCreateCount(), 1);
+  EXPECT_EQ(game().GetTrashCreateCount(), 1);
+  EXPECT_EQ(game().GetCollectionCount(), 0);
+  EXPECT_FALSE(game().GetIsCollection(0));
+  EXPECT_FALSE(game().GetIsCollection(3));
+  EXPECT_FALSE(game().GetSiireFlag());
+  EXPECT_EQ(game().GetEndCreateSecond(), 0);
+  EXPECT_TRUE(game().GetIsNotice());
+}
+
+TEST_F(SaveTest, LoadWorksOutThePurchaseState) {
+  struct Row {
+    const char* what;
+    bool running;
+    int plan;
+    int startedAgo;  // seconds; -1: no period ever ran ("GetSiireTime" 0)
+    bool flag;
+    int endCreate;
+    int bad;
+  };
+  const int now = 1800000000;
+  const Row rows[] = {
+      {"idle", false, 2, 2000, false, 0, 200},
+      {"ran out while closed", true, 1, 1000, false, 900, 100},
+      {"still running", true, 2, 600, true, 600, 0},
+      {"at the plan's length", true, 2, 1800, true, 1800, 0},
+      {"never ran", false, 2, -1, false, 0, now - 1800},
+  };
+  for (const Row& row : rows) {
+    GameManager::ResetInstance();
+    StoreSave(row.plan);
+    Store().setBoolForKey("isSiire", row.running);
+    StoreInt("GetSiireTime", row.startedAgo < 0 ? 0 : now - row.startedAgo);
+    game().DataLoad();
+    EXPECT_EQ(game().GetSiireFlag(), row.flag) << row.what;
+    EXPECT_EQ(game().GetEndCreateSecond(), row.endCreate) << row.what;
+    EXPECT_EQ(game().GetBadTime(), row.bad) << row.what;
+  }
+}
+
+TEST_F(SaveTest, NoLiveKidsClearsEveryPerKindCounter) {
+  for (const int live : {0, -3}) {
+    GameManager::ResetInstance();
+    StoreSave(2);
+    StoreInt("gakiNumNow", live);
+    StoreInt("gakiTypeNumNow3", 4);
+    StoreInt("gakiShopNumNow3", 2);
+    StoreInt("gakiNowBad3", 1);
+    StoreInt("shopGakiNowBad3", 1);
+    game().DataLoad();
+    EXPECT_EQ(game().GetGakiNumNow(), 0);
+    EXPECT_EQ(game().GetGakiTypeNumNow(2), 0);
+    EXPECT_EQ(game().GetGakiShopNumNow(2), 0);
+    EXPECT_EQ(game().GetGakiNowBad(2), 0);
+    EXPECT_EQ(game().GetShopGakiNowBad(2), 0);
+  }
+}
+
+// Everything DataLoad restores, read back through the accessors.
+std::vector<int> LoadedState(GameManager& g) {
+  std::vector<int> s = {g.GetGakiNumNow(),      g.GetGakiCreateCount(), g.GetSiireCount(),
+                        g.GetPaperNumNow(),     g.GetSiireFlag(),       g.GetSiireType(),
+                        g.GetSiireTimer(),      g.GetEndCreateSecond(), g.GetBadTime(),
+                        g.GetCollectionCount(), g.GetNoCreateCount(),   g.GetNoGakiCreateCount(),
+                        g.GetIsNotice()};
+  for (int k = 0; k < 12; ++k) {
+    s.insert(s.end(), {g.GetGakiTypeNumNow(k), g.GetGakiShopNumNow(k), g.GetGakiNowBad(k),
+                       g.GetShopGakiNowBad(k)});
+  }
+  for (int t = 0; t < 4; ++t) s.insert(s.end(), {g.GetPaperShopNumNow(t), g.GetPaperTypeNumNow(t)});
+  for (int id = 0; id < 60; ++id)
+    s.insert(s.end(), {g.GetIsCollection(id), g.GetIsNew(id), g.GetIsNewDead(id)});
+  return s;
+}
+
+TEST_F(SaveTest, SaveResetLoadRestoresTheGameState) {
+  engine::LogCapture log;
+  game().SetSiireType(GameManager::SIIRE_1HOUR);
+  game().OnSiireFlag();
+  game().ResetSireTime();
+  engine().clock().advanceSeconds(700);
+  game().AddGakiNumNow(5);
+  game().AddGakiCreateCount(40);
+  game().AddSiireCount(1);
+  game().AddGakiTypeNumNow(0, 3);
+  game().AddGakiShopNumNow(0, 2);
+  game().AddGakiNowBad(0, 2);
+  game().AddShopGakiNowBad(0, 1);
+  game().AddGakiTypeNumNow(11, 2);
+  game().AddPaperNumNow(3);
+  game().AddPaperTypeNumNow(1, 3);
+  game().AddPaperShopNumNow(1, 1);
+  game().OnCollection(4);
+  game().OnCollection(40);
+  game().OnCollection(55);
+  game().OnIsNew(4);
+  game().OnIsNewDead(40);
+  game().AddNoCreateCount();
+  game().AddNoGakiCreateCount();
+  Store().setBoolForKey("isNotice", false);
+  game().OffIsNotice();
+  const std::vector<int> before = LoadedState(game());
+
+  game().DataSave();
+  GameManager::ResetInstance();
+  game().SetStartTime();
+  game().DataLoad();
+  // DataLoad puts the seconds since the period started into the catch-up.
+  std::vector<int> expected = before;
+  expected[7] = 700;
+  EXPECT_EQ(LoadedState(game()), expected);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+struct CutRow {
+  const char* key;
+  int stored;
+  int (*read)(GameManager&);
+  int loaded;
+};
+
+void PrintTo(const CutRow& row, std::ostream* os) {
+  *os << row.key << "=" << row.stored;
+}
+
+class CutBackTest : public GameTest, public ::testing::WithParamInterface<CutRow> {};
+
+TEST_P(CutBackTest, StoredValuesNoGameCouldWriteAreCutBackWithOneLogLine) {
+  const CutRow& row = GetParam();
+  StoreSave(3);
+  StoreInt("gakiNumNow", 5);
+  StoreInt("gakiTypeNumNow1", 2);
+  StoreInt("paperTypeNumNow2", 1);
+  StoreInt(row.key, row.stored);
+  engine::LogCapture log;
+  game().DataLoad();
+  EXPECT_EQ(row.read(game()), row.loaded) << row.key << "=" << row.stored;
+  ASSERT_EQ(log.lines().size(), 1u) << row.key;
+  const std::string family(row.key, std::strcspn(row.key, "0123456789"));
+  EXPECT_NE(log.lines()[0].find(family), std::string::npos) << log.lines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CutBackTest,
+    ::testing::Values(
+        CutRow{"siireType", 0, [](GameManager& g) { return int(g.GetSiireType()); }, 2},
+        CutRow{"siireType", 9, [](GameManager& g) { return int(g.GetSiireType()); }, 2},
+        CutRow{"gakiCreateCount", -5, [](GameManager& g) { return g.GetGakiCreateCount(); }, 1},
+        CutRow{"siireCount", -2000000000, [](GameManager& g) { return g.GetSiireCount(); }, 1},
+        CutRow{"gakiNumNow", 900, [](GameManager& g) { return g.GetGakiNumNow(); }, 50},
+        CutRow{"gakiTypeNumNow1", 2000000000, [](GameManager& g) { return g.GetGakiTypeNumNow(0); },
+               100},
+        CutRow{"gakiShopNumNow1", 3, [](GameManager& g) { return g.GetGakiShopNumNow(0); }, 2},
+        CutRow{"gakiNowBad1", -1, [](GameManager& g) { return g.GetGakiNowBad(0); }, 0},
+        CutRow{"paperNumNow", 1000, [](GameManager& g) { return g.GetPaperNumNow(); }, 10},
+        CutRow{"paperShopNumNow2", 5, [](GameManager& g) { return g.GetPaperShopNumNow(1); }, 1},
+        CutRow{"collectionCount", 70, [](GameManager& g) { return g.GetCollectionCount(); }, 48},
+        CutRow{"noGakiCreateCount", -7, [](GameManager& g) { return g.GetNoGakiCreateCount(); },
+               0}));
+
+TEST_F(SaveTest, BackgroundSaveStoresTheMomentAndThePurchaseFlag) {
+  game().OnSiireFlag();
+  engine().clock().advanceSeconds(10);
+  game().BackGroundSave();
+  EXPECT_EQ(engine().settings().flushCount(), 1);
+  EXPECT_EQ(engine().settings().data().at("inBackGroundTime"), 1800000010);
+  EXPECT_EQ(engine().settings().data().at("isSiire"), 1);
+}
+
+struct ReturnRow {
+  int plan;
+  int runBefore, away;  // seconds
+  int endCreate, bad;
+};
+
+class ReturnTest : public GameTest, public ::testing::WithParamInterface<ReturnRow> {};
+
+TEST_P(ReturnTest, ReturnCatchesUpTheTimeAwayOrThePlansLength) {
+  const ReturnRow& row = GetParam();
+  game().SetSiireType(static_cast<GameManager::SIIRE_TYPE>(row.plan));
+  game().OnSiireFlag();
+  game().ResetSireTime();
+  engine().clock().advanceSeconds(row.runBefore);
+  game().BackGroundSave();
+  engine().clock().advanceSeconds(row.away);
+  engine::LogCapture log;
+  game().BackGroundLoad();
+  EXPECT_EQ(game().GetEndCreateSecond(), row.endCreate);
+  EXPECT_EQ(game().GetBadTime(), row.bad);
+  EXPECT_TRUE(game().GetSiireFlag());  // the kid manager ends the period on its next step
+  // Nothing is registered here, so the managers' catch-up is skipped, with a log line.
+  EXPECT_TRUE(log.contains("no catch-up"));
+}
+
+INSTANTIATE_TEST_SUITE_P(StillRunningOrRanOutWhileAway, ReturnTest,
+                         ::testing::Values(ReturnRow{2, 600, 300, 300, 0},
+                                           ReturnRow{1, 600, 600, 900, 300}));
+
+TEST_F(SaveTest, ReturnWithoutAPeriodRunningDoesNothing) {
+  StoreSave(1);
+  Store().setBoolForKey("isSiire", true);
+  StoreInt("GetSiireTime", 1800000000 - 1000);  // ran out 100 s ago
+  game().DataLoad();
+  game().BackGroundSave();
+  engine().clock().advanceSeconds(500);
+  engine::LogCapture log;
+  game().BackGroundLoad();
+  EXPECT_EQ(game().GetEndCreateSecond(), 900);
+  EXPECT_EQ(game().GetBadTime(), 100);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace

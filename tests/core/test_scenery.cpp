@@ -1,0 +1,145 @@
+#include <memory>
+#include <string>
+
+#include "core/CBackShop.h"
+#include "core/CGameMain.h"
+#include "core/CGrandma.h"
+#include "core/CInformation.h"
+#include "core/CShop.h"
+#include "core/Common.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+constexpr const char* kBannerSoundFile = "SYS_007.mp3";
+
+class SceneryTest : public GameTest {
+ protected:
+  SceneryTest() {
+    for (const char* frame : grandmaAnim) {
+      engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(120, 200));
+    }
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    layer = new CGameMain();  // a bare layer: no set-up
+    scene->addChild(layer);
+    layer->release();
+  }
+
+  engine::Sprite* LastSprite() const {
+    return static_cast<engine::Sprite*>(layer->getChildren().back());
+  }
+  int BannerSounds() {
+    int count = 0;
+    for (const auto& call : engine().audio().callsOf("playEffect")) {
+      if (call.path.find(kBannerSoundFile) != std::string::npos) ++count;
+    }
+    return count;
+  }
+  bool FrameIs(const engine::Sprite* sprite, const char* name) const {
+    return sprite->getSpriteFrame() ==
+           engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+  }
+
+  engine::Scene* scene = nullptr;
+  CGameMain* layer = nullptr;
+};
+
+TEST_F(SceneryTest, BannerIgnoresEntriesOfTheSaveAndShowsANewOneOnce) {
+  game().OnCollection(3);
+  game().OnCollection(40);
+  CInformation banner(layer);
+  engine::Sprite* sprite = LastSprite();
+  EXPECT_EQ(sprite->getPosition(), engine::point(320.0f, 600.0f));
+  banner.Update();
+  EXPECT_FALSE(banner.IsShowing());
+  EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 90.0f);
+
+  game().OnCollection(5);
+  game().OnCollection(6);  // the same frame: one showing, one sound
+  banner.Update();
+  EXPECT_TRUE(banner.IsShowing());
+  EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 0.0f);
+  EXPECT_EQ(BannerSounds(), 1);
+
+  int shownUpdates = 1;
+  for (int i = 0; i < 400 && banner.IsShowing(); ++i) {
+    if (i == 60) game().OnCollection(7);  // a second later: noted, extends nothing
+    banner.Update();
+    if (sprite->getRotationSkewX() == 0.0f) ++shownUpdates;
+  }
+  EXPECT_EQ(shownUpdates, 182);
+  EXPECT_EQ(BannerSounds(), 1);
+  banner.Update();
+  EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 90.0f);
+  EXPECT_FALSE(banner.IsShowing());
+}
+
+TEST_F(SceneryTest, BannerAnnouncesThePityUnlockToo) {
+  game().SetStartTime();
+  CShop shop(layer);
+  CInformation banner(layer);
+  shop.newCreateCollection();
+  banner.Update();
+  EXPECT_TRUE(game().GetIsCollection(1));
+  EXPECT_TRUE(banner.IsShowing());
+  EXPECT_EQ(BannerSounds(), 1);
+}
+
+TEST_F(SceneryTest, GrandmaPlaysHerSevenFramesAndEndsAtRest) {
+  CGrandma grandma(layer);
+  engine::Sprite* sprite = LastSprite();
+  EXPECT_FLOAT_EQ(sprite->getGlobalZOrder(), 5.0f);
+  grandma.Update(8.5f);  // idles past 8 s without a draw
+  EXPECT_EQ(random().GetDrawCount(), 0u);
+  ScriptInts({50});  // no: the idle time starts over
+  grandma.Update(0.0f);
+  EXPECT_EQ(random().GetDrawCount(), 1u);
+  grandma.Update(8.5f);
+  EXPECT_EQ(random().GetDrawCount(), 1u);
+  ScriptInts({49});  // yes
+  grandma.Update(0.0f);
+  const float third = 1.0f / 3.0f;  // one animation frame per update
+  for (int step = 0; step < 7; ++step) {
+    grandma.Update(third);
+    EXPECT_TRUE(FrameIs(sprite, grandmaAnim[step])) << "step " << step;
+  }
+  grandma.Update(third);  // the animation ends
+  EXPECT_TRUE(FrameIs(sprite, "UI_Cha_01_01_baba.png"));
+  EXPECT_EQ(random().GetDrawCount(), 2u);
+  grandma.OnTouchBegan(sprite->getPosition());  // she does not react
+  EXPECT_EQ(random().GetDrawCount(), 2u);
+}
+
+struct ScrollCase {
+  float offset;
+  float grandmaX;
+  float backShopX;
+};
+
+class ScrollTest : public SceneryTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollTest, WorldObjectsRideTheScrollAndTheBannerStays) {
+  const ScrollCase& c = GetParam();
+  CGrandma grandma(layer);
+  engine::Sprite* grandmaSprite = LastSprite();
+  CBackShop backShop(layer);
+  engine::Sprite* backSprite = LastSprite();
+  CInformation banner(layer);
+  engine::Sprite* bannerSprite = LastSprite();
+  game().SetOffsetPositionX(c.offset);
+  grandma.Update(0.0f);
+  backShop.Update();
+  banner.Update();
+  EXPECT_EQ(grandmaSprite->getPosition(), engine::point(c.grandmaX, 591.0f));
+  EXPECT_EQ(backSprite->getPosition(), engine::point(c.backShopX, 568.0f));
+  EXPECT_EQ(bannerSprite->getPosition(), engine::point(320.0f, 600.0f));
+  EXPECT_FLOAT_EQ(backSprite->getGlobalZOrder(), 3.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScrollTest,
+                         ::testing::Values(ScrollCase{0.0f, 190.0f, -320.0f},
+                                           ScrollCase{300.0f, 490.0f, -20.0f},
+                                           ScrollCase{640.0f, 830.0f, 320.0f}));
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include <string>
+#include <vector>
+
+#include "core/CGameMain.h"
+#include "core/CTrash.h"
+#include "core/CTrashManager.h"
+#include "core/Common.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+constexpr float kFrameSide = 100.0f;  // webs hit within +-30, papers within +-17
+constexpr const char* kTapSoundFile = "SYS_006.mp3";
+constexpr int kNothing = 100;  // an idle or miss draw
+
+class TrashTest : public GameTest {
+ protected:
+  TrashTest() {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* name :
+         {"UI_Icon_13_spider_net_left.png", "UI_Icon_14_trash01.png", "UI_Icon_14_trash02.png",
+          "UI_Icon_15_trash03.png", "UI_Icon_16_trash03.png"}) {
+      frames->registerFrame(name, engine::Size(kFrameSide, kFrameSide));
+    }
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    layer = new CGameMain();  // a bare layer: no set-up
+    scene->addChild(layer);
+    layer->release();
+    game().SetStartTime();
+  }
+
+  engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+  void MarkSaved(int secondsAway) {
+    store()->setIntegerForKey("save", 1);
+    store()->setIntegerForKey("saveTime", GameManager::GetRealTime() - secondsAway);
+    game().SetStartTime();
+  }
+  int TapSounds() {
+    int count = 0;
+    for (const auto& call : engine().audio().callsOf("playEffect")) {
+      if (call.path.find(kTapSoundFile) != std::string::npos) ++count;
+    }
+    return count;
+  }
+
+  engine::Scene* scene = nullptr;
+  CGameMain* layer = nullptr;
+};
+
+TEST_F(TrashTest, FirstRunRestoresNothingAndDrawsNothing) {
+  CTrashManager manager(layer);
+  EXPECT_EQ(manager.GetTrashCount(), 0u);
+  EXPECT_EQ(random().GetDrawCount(), 0u);
+}
+
+TEST_F(TrashTest, RestoresWebsAndPapersFromTheSave) {
+  MarkSaved(0);
+  store()->setBoolForKey(saveIsSpiderTrash[0], true);
+  store()->setBoolForKey(saveIsSpiderTrash[2], true);
+  game().AddPaperTypeNumNow(1, 3);
+  game().AddPaperShopNumNow(1, 2);
+  game().AddPaperNumNow(3);
+  // Positions are not saved: each paper lies at a new random place on its side.
+  ScriptFloats({300.0f, 260.0f, -400.0f});
+  ScriptInts({400, 320, 450});
+  CTrashManager manager(layer);
+  EXPECT_EQ(manager.GetTrashCount(), 5u);
+  EXPECT_TRUE(manager.GetSpiderFlag(0));
+  EXPECT_FALSE(manager.GetSpiderFlag(1));
+  EXPECT_TRUE(manager.GetSpiderFlag(2));
+  EXPECT_EQ(game().GetPaperNumNow(), 3);
+  EXPECT_EQ(random().ScriptedFloatsLeft(), 0u);
+  EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
+}
+
+TEST_F(TrashTest, TimeBetweenSavesRunsOneStepAMinute) {
+  MarkSaved(180);
+  ScriptInts({0, 0, 1,            // a web at place 1
+              0, 0, 1,            // place 1 is taken: nothing
+              0, kNothing, 2, 0,  // a paper of kind 2 in the shop
+              400});              // its y
+  ScriptFloats({300.0f});         // its x
+  CTrashManager manager(layer);
+  EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
+  EXPECT_EQ(manager.GetTrashCount(), 2u);
+  EXPECT_TRUE(manager.GetSpiderFlag(1));
+  EXPECT_EQ(game().GetPaperNumNow(), 1);
+  EXPECT_EQ(game().GetPaperTypeNumNow(2), 1);
+  EXPECT_EQ(game().GetPaperShopNumNow(2), 1);
+  EXPECT_EQ(game().GetTrashCreateCount(), 1);
+}
+
+TEST_F(TrashTest, TenMinutesAwayRunTenSteps) {
+  MarkSaved(600);
+  for (int i = 0; i < 10; ++i) random().PushInt(kNothing);
+  CTrashManager manager(layer);
+  EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
+  EXPECT_EQ(random().GetDrawCount(), 10u);
+}
+
+TEST_F(TrashTest, CatchUpNeverRunsTheStepCountPastTheSceneClock) {
+  // A 15-minute period that ran out while the game was closed hands over its 900 s.
+  store()->setIntegerForKey("save", 1);
+  store()->setIntegerForKey("saveTime", GameManager::GetRealTime());
+  store()->setBoolForKey("isSiire", true);
+  store()->setIntegerForKey("siireType", 1);
+  store()->setIntegerForKey("GetSiireTime", GameManager::GetRealTime() - 1000);
+  game().SetStartTime();
+  game().DataLoad();
+  ASSERT_EQ(game().GetEndCreateSecond(), 900);
+  CTrashManager manager(layer);
+  engine().clock().advanceSeconds(125);
+
+  for (int i = 0; i < 15; ++i) random().PushInt(kNothing);
+  manager.TrashWaitCreate(layer);
+  EXPECT_EQ(random().ScriptedIntsLeft(), 0u);  // every step still draws
+  EXPECT_EQ(game().GetTrashCreateCount(), 3);  // minute 2, plus one
+
+  const std::size_t before = random().GetDrawCount();
+  manager.Update(1.0f / 60.0f);
+  EXPECT_EQ(random().GetDrawCount(), before);  // not yet past 180 s
+  engine().clock().advanceSeconds(56);
+  random().PushInt(kNothing);
+  manager.Update(1.0f / 60.0f);
+  EXPECT_EQ(random().GetDrawCount(), before + 1);
+  EXPECT_EQ(game().GetTrashCreateCount(), 4);
+}
+
+TEST_F(TrashTest, FirstLiveAttemptComesOnceTheSceneIsPastAMinute) {
+  CTrashManager manager(layer);
+  engine().clock().advanceSeconds(60);
+  manager.Update(1.0f / 60.0f);
+  EXPECT_EQ(random().GetDrawCount(), 0u);
+  engine().clock().advanceSeconds(1);
+  ScriptInts({0, 0, 2});  // attempt, web, place 2
+  manager.Update(1.0f / 60.0f);
+  EXPECT_EQ(manager.GetTrashCount(), 1u);
+  EXPECT_TRUE(manager.GetSpiderFlag(2));
+  EXPECT_EQ(game().GetTrashCreateCount(), 2);
+
+  // A new web fades in from transparent.
+  auto* web = static_cast<engine::Sprite*>(layer->getChildren().back());
+  EXPECT_EQ(web->getOpacity(), 0);
+  manager.Draw();
+  manager.Draw();
+  EXPECT_EQ(web->getOpacity(), 2);
+}
+
+TEST_F(TrashTest, TenPapersStopNewPapersButNotWebs) {
+  game().AddPaperNumNow(10);
+  CTrashManager manager(layer);
+  ScriptInts({kNothing});  // a paper, but ten are present
+  manager.EntryTrash();
+  EXPECT_EQ(manager.GetTrashCount(), 0u);
+  ScriptInts({0, 0});  // a web at place 0
+  manager.EntryTrash();
+  EXPECT_EQ(manager.GetTrashCount(), 1u);
+  EXPECT_TRUE(manager.GetSpiderFlag(0));
+}
+
+TEST_F(TrashTest, WebTappedTwiceWhileFadingFreesItsPlaceOnce) {
+  MarkSaved(0);
+  store()->setBoolForKey(saveIsSpiderTrash[0], true);
+  CTrashManager manager(layer);
+  const engine::point place = spiderWebPos[0];
+
+  manager.OnTouchBegan(place);
+  EXPECT_FALSE(manager.GetSpiderFlag(0));  // free at once, while the web still fades
+  EXPECT_EQ(TapSounds(), 1);
+
+  // The tapped web shakes 2 units right a frame for ten frames.
+  ScriptInts({2, 0, kNothing});
+  for (int i = 1; i < 10; ++i) ScriptInts({2, 0});
+  for (int i = 0; i < 10; ++i) manager.Update(1.0f / 60.0f);
+  ASSERT_EQ(random().ScriptedIntsLeft(), 0u);
+
+  ScriptInts({0, 0});  // a new web takes place 0
+  manager.EntryTrash();
+  ASSERT_TRUE(manager.GetSpiderFlag(0));
+
+  // Only the old web lies under this point: its second tap must leave the new one's place.
+  manager.OnTouchBegan(engine::point(place.x + 45.0f, place.y));
+  EXPECT_TRUE(manager.GetSpiderFlag(0));
+  EXPECT_EQ(TapSounds(), 1);  // still inside the 0.3 s throttle
+}
+
+TEST_F(TrashTest, TappedWebFadesOutAndIsErasedAfterTheNextTouch) {
+  MarkSaved(0);
+  store()->setBoolForKey(saveIsSpiderTrash[1], true);
+  CTrashManager manager(layer);
+  manager.OnTouchBegan(spiderWebPos[1]);
+  int frames = 0;
+  // 255 down by 15 in Update and up by 2 in Draw: gone in about 20 frames.
+  while (frames < 40) {
+    ++frames;
+    manager.Update(1.0f / 60.0f);
+    manager.Draw();
+    if (layer->getChildrenCount() == 0) break;
+  }
+  EXPECT_EQ(frames, 20);
+  EXPECT_EQ(manager.GetTrashCount(), 1u);
+  manager.OnTouchBegan(engine::point(0.0f, 0.0f));
+  EXPECT_EQ(manager.GetTrashCount(), 0u);
+}
+
+TEST_F(TrashTest, PaperFliesOnceAndDropsItsCountersWhenItLeaves) {
+  MarkSaved(0);
+  game().AddPaperTypeNumNow(3, 1);
+  game().AddPaperShopNumNow(3, 1);
+  game().AddPaperNumNow(1);
+  ScriptFloats({300.0f});
+  ScriptInts({400});
+  CTrashManager manager(layer);
+  auto* paper = static_cast<engine::Sprite*>(layer->getChildren().back());
+
+  ScriptFloats({3.0f, 15.0f});  // x speed below 8 ...
+  ScriptInts({0, 0});           // ... becomes 8; spins right
+  manager.OnTouchBegan(engine::point(300.0f, 400.0f));
+  EXPECT_EQ(TapSounds(), 1);
+  manager.Update(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(paper->getPositionX(), 308.0f);
+  EXPECT_FLOAT_EQ(paper->getPositionY(), 413.5f);
+  EXPECT_FLOAT_EQ(paper->getRotation(), 10.0f);
+
+  const std::size_t draws = random().GetDrawCount();
+  manager.OnTouchBegan(paper->getPosition());  // a flying paper ignores taps
+  EXPECT_EQ(random().GetDrawCount(), draws);
+
+  for (int i = 0; i < 200 && game().GetPaperNumNow() > 0; ++i) manager.Update(1.0f / 60.0f);
+  EXPECT_EQ(game().GetPaperNumNow(), 0);
+  EXPECT_EQ(game().GetPaperTypeNumNow(3), 0);
+  EXPECT_EQ(game().GetPaperShopNumNow(3), 0);
+  EXPECT_EQ(paper->getParent(), nullptr);
+  manager.OnTouchBegan(engine::point(0.0f, 0.0f));
+  EXPECT_EQ(manager.GetTrashCount(), 0u);
+}
+
+TEST_F(TrashTest, OneTapHitsEveryPieceUnderItWithOneSoundPerKind) {
+  MarkSaved(0);
+  store()->setBoolForKey(saveIsSpiderTrash[0], true);
+  game().AddPaperTypeNumNow(0, 2);
+  game().AddPaperNumNow(2);
+  const engine::point place = spiderWebPos[0];
+  ScriptFloats({place.x, place.x});
+  ScriptInts({static_cast<int>(place.y), static_cast<int>(place.y)});
+  CTrashManager manager(layer);
+
+  ScriptFloats({10.0f, 16.0f, -10.0f, 16.0f});
+  ScriptInts({0, 100});  // spins of the two papers
+  manager.OnTouchBegan(place);
+  EXPECT_FALSE(manager.GetSpiderFlag(0));
+  EXPECT_EQ(random().ScriptedFloatsLeft(), 0u);  // both papers took off
+  EXPECT_EQ(TapSounds(), 2);                     // one for the webs, one for the papers
+
+  // The throttles reopen after 0.3 s of updates.
+  for (int i = 0; i < 10; ++i) {
+    manager.Update(0.05f);
+    manager.Draw();
+  }
+  EXPECT_FALSE(CSpiderTrash::isPlaySound);
+  EXPECT_FALSE(CPaperTrash::isPlaySound);
+}
+
+TEST_F(TrashTest, SaveStoresTheThreeWebPlaces) {
+  MarkSaved(0);
+  store()->setBoolForKey(saveIsSpiderTrash[0], true);
+  store()->setBoolForKey(saveIsSpiderTrash[2], true);
+  CTrashManager manager(layer);
+  const int flushes = engine().settings().flushCount();
+  manager.DataSave();
+  EXPECT_EQ(engine().settings().flushCount(), flushes + 1);
+  EXPECT_TRUE(store()->getBoolForKey("isSpiderTrash1"));
+  EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash2"));
+  EXPECT_TRUE(store()->getBoolForKey("isSpiderTrash3"));
+  EXPECT_TRUE(store()->hasKey("isSpiderTrash2"));
+}
+
+}  // namespace

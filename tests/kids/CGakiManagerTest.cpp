@@ -1,0 +1,338 @@
+#include "kids/CGakiManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "kid_fixture.h"
+#include "kids/CCoin.h"
+
+namespace {
+
+class GakiManagerTest : public KidTest {
+ protected:
+  void StartPurchase(GameManager::SIIRE_TYPE plan, int secondsAgo) {
+    game().SetSiireType(plan);
+    game().OnSiireFlag();
+    game().ResetSireTime();
+    engine().clock().advanceSeconds(secondsAgo);
+  }
+  void SetToys(int level) {
+    while (shop->GetOmotyaLV() < level) shop->OmotyaLvup();
+  }
+  void SetCleaning(int level) {
+    while (shop->GetSouziLV() < level) shop->SouziLvup();
+  }
+  void Rebuild() {
+    manager.reset();
+    manager = std::make_unique<CGakiManager>(shop.get(), layer);
+  }
+};
+
+// --- restore ----------------------------------------------------------------------
+
+TEST_F(GakiManagerTest, RestoresKidsFromTheCounters) {
+  game().AddGakiNumNow(5);
+  game().AddGakiTypeNumNow(CGaki::HANATARE, 5);
+  game().AddGakiShopNumNow(CGaki::HANATARE, 3);
+  game().AddGakiNowBad(CGaki::HANATARE, 2);
+  game().AddShopGakiNowBad(CGaki::HANATARE, 1);
+  game().OnSiireFlag();  // no waiting time
+
+  Rebuild();
+
+  const auto& kids = manager->GetGakis();
+  ASSERT_EQ(kids.size(), 5u);
+  const std::array<bool, 5> inShop = {true, true, true, false, false};
+  const std::array<bool, 5> bad = {true, false, false, true, false};
+  for (size_t i = 0; i < kids.size(); ++i) {
+    EXPECT_EQ(kids[i]->GetInShop(), inShop[i]) << i;
+    EXPECT_EQ(kids[i]->GetIsBad(), bad[i]) << i;
+    EXPECT_EQ(kids[i]->GetState(), STATE_STAY) << i;
+  }
+  EXPECT_EQ(game().GetGakiNumNow(), 5);
+  EXPECT_EQ(game().GetGakiNowBad(CGaki::HANATARE), 2);
+}
+
+TEST_F(GakiManagerTest, LiveCountZeroRestoresNothing) {
+  game().AddGakiTypeNumNow(CGaki::HANATARE, 4);
+  Rebuild();
+  EXPECT_TRUE(manager->GetGakis().empty());
+}
+
+// --- when an arrival is due --------------------------------------------------------
+
+struct DueCase {
+  GameManager::SIIRE_TYPE plan;
+  int step;
+  int timer;
+  bool due;
+};
+
+class ArrivalDueTest : public GakiManagerTest, public ::testing::WithParamInterface<DueCase> {};
+
+TEST_P(ArrivalDueTest, ComparesTimerWithPlanSteps) {
+  const DueCase& c = GetParam();
+  StartPurchase(c.plan, c.timer);
+  game().AddGakiCreateCount(c.step - 1);
+
+  manager->EntryGaki(shop.get(), layer);
+
+  EXPECT_EQ(game().GetGakiCreateCount(), c.step + (c.due ? 1 : 0));
+  EXPECT_EQ(manager->GetGakis().size(), c.due ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ArrivalDueTest,
+                         ::testing::Values(DueCase{GameManager::SIIRE_30MIN, 1, 15, false},
+                                           DueCase{GameManager::SIIRE_30MIN, 1, 16, true},
+                                           DueCase{GameManager::SIIRE_30MIN, 2, 30, false},
+                                           DueCase{GameManager::SIIRE_30MIN, 2, 31, true},
+                                           DueCase{GameManager::SIIRE_15MIN, 1, 13, false},
+                                           DueCase{GameManager::SIIRE_15MIN, 1, 14, true},
+                                           DueCase{GameManager::SIIRE_1HOUR, 3, 49, false},
+                                           DueCase{GameManager::SIIRE_1HOUR, 3, 50, true},
+                                           DueCase{GameManager::SIIRE_4HOUR, 1, 17, false},
+                                           DueCase{GameManager::SIIRE_4HOUR, 1, 18, true},
+                                           DueCase{GameManager::SIIRE_8HOUR, 1, 19, false},
+                                           DueCase{GameManager::SIIRE_8HOUR, 1, 20, true}));
+
+TEST_F(GakiManagerTest, CapStillAdvancesTheStepCount) {
+  StartPurchase(GameManager::SIIRE_30MIN, 16);
+  game().AddGakiNumNow(50);
+  manager->EntryGaki(shop.get(), layer);
+  EXPECT_TRUE(manager->GetGakis().empty());
+  EXPECT_EQ(game().GetGakiCreateCount(), 2);
+}
+
+TEST_F(GakiManagerTest, VideoBonusArrivesEveryFrameUncounted) {
+  StartPurchase(GameManager::SIIRE_30MIN, 0);
+  Kivmanager::getInstance()->isVideoBonus = true;
+
+  RunManager(21);
+
+  ASSERT_EQ(manager->GetGakis().size(), 20u);
+  for (const auto& kid : manager->GetGakis()) EXPECT_TRUE(kid->IsVideoBonus());
+  EXPECT_FALSE(Kivmanager::getInstance()->isVideoBonus);
+  EXPECT_EQ(game().GetGakiNumNow(), 0);
+  EXPECT_EQ(game().GetGakiCreateCount(), 21);
+  int counted = 0;
+  for (int k = 0; k < CGaki::kCharaTypeCount; ++k) counted += game().GetGakiTypeNumNow(k);
+  EXPECT_EQ(counted, 20);
+}
+
+// --- tiers, kinds and the pity rule --------------------------------------------------
+
+struct TierCase {
+  int toys;
+  int cleaning;
+  int r;
+  int tier;
+};
+
+class TierTest : public GakiManagerTest, public ::testing::WithParamInterface<TierCase> {};
+
+TEST_P(TierTest, LevelsPickTheTier) {
+  const TierCase& c = GetParam();
+  SetToys(c.toys);
+  SetCleaning(c.cleaning);
+  ScriptInts({c.r});
+  EXPECT_EQ(CGakiManager::DrawTier(shop.get()), c.tier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TierTest,
+    ::testing::Values(TierCase{1, 5, 100, 0}, TierCase{2, 1, 69, 0}, TierCase{2, 1, 70, 1},
+                      TierCase{2, 5, 49, 0}, TierCase{2, 5, 50, 1}, TierCase{3, 2, 44, 0},
+                      TierCase{3, 2, 45, 1}, TierCase{3, 2, 77, 1}, TierCase{3, 2, 78, 2},
+                      TierCase{4, 3, 66, 1}, TierCase{4, 3, 67, 2}, TierCase{4, 3, 86, 2},
+                      TierCase{4, 3, 87, 3}, TierCase{5, 5, 9, 0}, TierCase{5, 5, 10, 1},
+                      TierCase{5, 5, 44, 1}, TierCase{5, 5, 45, 2}, TierCase{5, 5, 64, 2},
+                      TierCase{5, 5, 65, 3}, TierCase{5, 5, 84, 3}, TierCase{5, 5, 85, 4}));
+
+struct KindCase {
+  int tier;
+  bool catchUp;
+  int r2;
+  CGaki::CHARA_TYPE kind;
+};
+
+class KindTest : public GakiManagerTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(KindTest, DrawPicksTheKind) {
+  const KindCase& c = GetParam();
+  ScriptInts({c.r2});
+  EXPECT_EQ(CGakiManager::DrawKind(c.tier, c.catchUp), c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KindTest,
+    ::testing::Values(
+        KindCase{0, false, 32, CGaki::HANATARE}, KindCase{0, false, 33, CGaki::DEBCHIN},
+        KindCase{0, false, 65, CGaki::DEBCHIN}, KindCase{0, false, 66, CGaki::OKAME},
+        KindCase{0, true, 39, CGaki::HANATARE}, KindCase{0, true, 69, CGaki::DEBCHIN},
+        KindCase{0, true, 70, CGaki::OKAME}, KindCase{1, false, 32, CGaki::TAISHO},
+        KindCase{1, false, 65, CGaki::SHUSAI}, KindCase{1, false, 66, CGaki::REMAN},
+        KindCase{1, true, 40, CGaki::SHUSAI}, KindCase{2, false, 49, CGaki::DEKO},
+        KindCase{2, false, 50, CGaki::SHOUGAKUSEI}, KindCase{2, true, 59, CGaki::DEKO},
+        KindCase{3, false, 50, CGaki::SHACYO}, KindCase{3, true, 59, CGaki::MUSHISENSHI},
+        KindCase{4, false, 49, CGaki::WARASHI}, KindCase{4, true, 50, CGaki::KUMICHO}));
+
+TEST_F(GakiManagerTest, PityPrefersTheFirstUncollectedAllowedKind) {
+  game().OnCollection(36);
+  EXPECT_EQ(CGakiManager::PityKind(3), CGaki::OKAME);
+  EXPECT_EQ(CGakiManager::PityKind(1), CGaki::OKAME);
+  game().OnCollection(37);
+  // Tier 0 is HANATARE, DEBCHIN and OKAME: SHUSAI (tier 1) needs toys level 2.
+  EXPECT_EQ(CGakiManager::PityKind(1), CGaki::DEBCHIN);
+  game().OnCollection(39);
+  EXPECT_EQ(CGakiManager::PityKind(1), -1);
+  EXPECT_EQ(CGakiManager::PityKind(2), CGaki::SHUSAI);
+}
+
+TEST_F(GakiManagerTest, PityStepWithNothingToMakeStillEnds) {
+  for (int id : {36, 37, 39}) game().OnCollection(id);
+  for (int i = 0; i < 101; ++i) game().AddNoGakiCreateCount();
+  StartPurchase(GameManager::SIIRE_30MIN, 16);
+  ScriptInts({80});  // inside the shop
+
+  manager->EntryGaki(shop.get(), layer);
+
+  EXPECT_TRUE(manager->GetGakis().empty());
+  EXPECT_EQ(game().GetNoGakiCreateCount(), 0);
+  EXPECT_EQ(game().GetGakiCreateCount(), 2);
+  EXPECT_EQ(game().GetGakiCreateSide(), CREATE_SIDE_SHOP);
+}
+
+// --- catch-up ------------------------------------------------------------------------
+
+struct CatchUpCase {
+  int endSecond;
+  size_t kids;
+};
+
+class CatchUpTest : public GakiManagerTest, public ::testing::WithParamInterface<CatchUpCase> {};
+
+TEST_P(CatchUpTest, MakesOneStepMoreThanLivePlay) {
+  const CatchUpCase& c = GetParam();
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  store->setIntegerForKey("save", 1);
+  store->setBoolForKey("isSiire", true);
+  store->setIntegerForKey("siireType", 2);
+  store->setIntegerForKey("gakiCreateCount", 1);
+  store->setIntegerForKey("GetSiireTime", GameManager::GetRealTime() - c.endSecond);
+  game().DataLoad();
+  ASSERT_EQ(game().GetEndCreateSecond(), c.endSecond);
+
+  manager->GakiWaitCreate(layer, 120.0f);
+
+  EXPECT_EQ(manager->GetGakis().size(), c.kids);
+  for (const auto& kid : manager->GetGakis()) {
+    EXPECT_EQ(kid->GetState(), STATE_STAY);
+    EXPECT_EQ(kid->GetWaitTime(), 120.0f);
+  }
+  EXPECT_EQ(game().GetGakiNumNow(), static_cast<int>(c.kids));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, CatchUpTest,
+                         ::testing::Values(CatchUpCase{0, 0}, CatchUpCase{1, 1}, CatchUpCase{15, 1},
+                                           CatchUpCase{16, 2}, CatchUpCase{31, 3}));
+
+// --- end of the period ---------------------------------------------------------------
+
+TEST_F(GakiManagerTest, PeriodEndsOnlyPastThePlansLength) {
+  StartPurchase(GameManager::SIIRE_15MIN, 0);
+  manager->OffSiire(900);
+  EXPECT_TRUE(game().GetSiireFlag());
+  EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey("siireEndTime"));
+
+  manager->OffSiire(901);
+
+  EXPECT_FALSE(game().GetSiireFlag());
+  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("siireEndTime"),
+            GameManager::GetRealTime());
+  EXPECT_EQ(engine::UserDefault::getInstance()->pendingCount(), 0u);
+}
+
+// --- taps and throttles ------------------------------------------------------------------
+
+TEST_F(GakiManagerTest, OneTapStartsEveryOverlappingKidLeaving) {
+  game().AddGakiNumNow(3);
+  game().AddGakiTypeNumNow(CGaki::HANATARE, 3);
+  game().AddGakiShopNumNow(CGaki::HANATARE, 3);
+  game().OnSiireFlag();
+  for (int i = 0; i < 3; ++i) {  // base spot, side, spot 0, speed, offset (0, 0)
+    ScriptInts({0, 0, 0, 0, 0});
+    ScriptFloats({8.0f});
+  }
+  Rebuild();
+  random().ClearScript();
+  const int money = shop->GetMyMoney();
+
+  manager->OnTouchBegan(CGaki::shopGakiPos[0]);
+
+  for (const auto& kid : manager->GetGakis()) EXPECT_EQ(kid->GetState(), STATE_GO_OUT);
+  EXPECT_EQ(shop->GetMyMoney() - money, 30);
+  EXPECT_EQ(manager->GetCoins().size(), 3u);
+  // One leave jump and one happy voice: the flags hold the others back.
+  EXPECT_EQ(PlayedEffects().size(), 2u);
+  RunManager(1);
+  EXPECT_TRUE(game().GetIsGakiJumpSE());
+  RunManager(1);
+  EXPECT_FALSE(game().GetIsGakiJumpSE());
+  EXPECT_FALSE(game().GetIsGakiHappySE());
+}
+
+// --- a purchase period played --------------------------------------------------------------
+
+TEST_F(GakiManagerTest, PurchasePeriodKidsArrivePayAndCountersHold) {
+  SetToys(5);
+  SetCleaning(3);
+  game().AddGakiNumNow(2);  // a saved bad kid in the shop and one on the street
+  game().AddGakiTypeNumNow(CGaki::HANATARE, 2);
+  game().AddGakiShopNumNow(CGaki::HANATARE, 1);
+  game().AddGakiNowBad(CGaki::HANATARE, 2);
+  game().AddShopGakiNowBad(CGaki::HANATARE, 1);
+  Rebuild();
+  StartPurchase(GameManager::SIIRE_15MIN, 0);
+  const int money = shop->GetMyMoney();
+  int taps = 0;
+
+  for (int frame = 0; frame < 60 * 600; ++frame) {
+    engine().clock().advanceMicros(16667);
+    RunManager(1);
+    if (frame % 97 == 0) {
+      const auto& kids = manager->GetGakis();
+      if (!kids.empty()) {
+        const engine::point at = kids[frame % kids.size()]->GetSprite()->getPosition();
+        manager->OnTouchBegan(at);
+        ++taps;
+      }
+    }
+  }
+
+  EXPECT_GT(taps, 10);
+  EXPECT_GT(shop->GetMyMoney(), money);
+  std::array<int, CGaki::kCharaTypeCount> present{}, inShop{}, bad{}, badInShop{};
+  int live = 0;
+  for (const auto& kid : manager->GetGakis()) {
+    if (kid->GetState() == STATE_GO_OUT) continue;
+    const int k = kid->GetCharaType();
+    ++present[k];
+    inShop[k] += kid->GetInShop();
+    bad[k] += kid->GetIsBad();
+    badInShop[k] += kid->GetIsBad() && kid->GetInShop();
+    live += !kid->IsVideoBonus();
+  }
+  for (int k = 0; k < CGaki::kCharaTypeCount; ++k) {
+    EXPECT_EQ(game().GetGakiTypeNumNow(k), present[k]) << k;
+    EXPECT_EQ(game().GetGakiShopNumNow(k), inShop[k]) << k;
+    EXPECT_EQ(game().GetGakiNowBad(k), bad[k]) << k;
+    EXPECT_EQ(game().GetShopGakiNowBad(k), badInShop[k]) << k;
+  }
+  EXPECT_EQ(game().GetGakiNumNow(), live);
+  RunManager(900);  // every coin reaches the counter
+  EXPECT_EQ(shop->GetDummyMoney(), shop->GetMyMoney());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Test base for game code: a headless engine (virtual clock, in-memory settings, audio
+// recorder) and a fresh GameManager whose random source is seeded and scriptable.
+// Parameterised tests derive from GameTest and ::testing::WithParamInterface<T>.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/GameManager.h"
+#include "engine/testing.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint32_t kSeed = 12345u;
+
+  // The engine is reset before GameManager is made, so its creation time is on the
+  // virtual clock.
+  explicit GameTest(std::int64_t startSeconds = 1800000000) : testEngine(startSeconds) {
+    GameManager::ResetInstance();
+    random().Seed(kSeed);
+  }
+  ~GameTest() override { GameManager::ResetInstance(); }
+
+  engine::testing::TestEngine& engine() { return testEngine; }
+  GameManager& game() { return *GameManager::GetInstance(); }
+  CRandom& random() { return game().GetRandomSource(); }
+
+  // The next int (float) draws return these values, in order, before the generator.
+  void ScriptInts(std::initializer_list<int> values) {
+    for (int v : values) random().PushInt(v);
+  }
+  void ScriptFloats(std::initializer_list<float> values) {
+    for (float v : values) random().PushFloat(v);
+  }
+
+ private:
+  engine::testing::TestEngine testEngine;
+};

@@ -1,0 +1,85 @@
+#include "ui/CGraph.h"
+
+#include <gtest/gtest.h>
+
+#include "ui_scene.h"
+
+namespace {
+
+const char* const kBarFrames[] = {"UI_BG_16_graph_BG01.png", "UI_BG_16_graph_BG02.png",
+                                  "UI_BG_16_graph_BG03.png", "UI_BG_16_graph_BG04.png",
+                                  "UI_BG_16_graph_BG.png"};
+
+struct Gauge {
+  const char* name;
+  bool running;
+  GameManager::SIIRE_TYPE plan;
+  double elapsedSeconds;
+  float scaleX;
+  float x;
+};
+
+class GraphGaugeTest : public UiSceneTest, public ::testing::WithParamInterface<Gauge> {};
+
+TEST_P(GraphGaugeTest, BarShowsThePartOfThePeriodStillToRun) {
+  StartGame();
+  game().SetSiireType(GetParam().plan);
+  if (GetParam().running) game().OnSiireFlag();
+  game().ResetSireTime();
+  engine().clock().advanceSeconds(GetParam().elapsedSeconds);
+  engine().runFrames(1);
+  engine::Sprite* bar = OnlyShowing(kBarFrames[GetParam().plan - 1]);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->getScaleX(), GetParam().scaleX);
+  EXPECT_FLOAT_EQ(bar->getPositionX(), GetParam().x);
+  EXPECT_FLOAT_EQ(bar->getPositionY(), 903.0f);
+  EXPECT_EQ(bar->getGlobalZOrder(), 25.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, GraphGaugeTest,
+    ::testing::Values(Gauge{"NoPeriod", false, GameManager::SIIRE_30MIN, 0, 0.0f, 390.0f},
+                      Gauge{"Start", true, GameManager::SIIRE_15MIN, 0, 11.3f, 510.0f},
+                      Gauge{"QuarterGone", true, GameManager::SIIRE_1HOUR, 900, 8.475f, 480.0f},
+                      Gauge{"End", true, GameManager::SIIRE_8HOUR, 28800, 0.0f, 390.0f},
+                      Gauge{"ClockWentBack", true, GameManager::SIIRE_30MIN, -100, 11.3f, 510.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphGaugeTest, GaugeMovesIntoTheOpenPurchaseWindowAndBack) {
+  StartGame();
+  game().SetSiireType(GameManager::SIIRE_1HOUR);
+  game().OnSiireFlag();
+  game().ResetSireTime();
+  Tap({60.0f, 170.0f});
+  engine().runFrames(1);
+  engine::Sprite* bar = OnlyShowing(kBarFrames[2]);
+  engine::Sprite* background = OnlyShowing("UI_BG_19_shiire_graph_BG.png");
+  engine::Sprite* cover = OnlyShowing("UI_BG_18_shiire_graph.png");
+  EXPECT_EQ(bar->getPositionY(), 337.0f);
+  EXPECT_EQ(background->getPosition(), engine::point(485.0f, 338.0f));
+  EXPECT_EQ(cover->getPosition(), engine::point(485.0f, 338.0f));
+  EXPECT_EQ(background->getGlobalZOrder(), 150.0f);
+  EXPECT_EQ(bar->getGlobalZOrder(), 200.0f);
+  EXPECT_EQ(cover->getGlobalZOrder(), 250.0f);
+
+  gameMainPtr->CloseWindowAll();
+  engine().runFrames(1);
+  EXPECT_EQ(bar->getPositionY(), 903.0f);
+  EXPECT_EQ(OnlyShowing("UI_BG_17_graph_BG.png")->getPosition(), screenCenter);
+  EXPECT_EQ(OnlyShowing("UI_BG_15_graph_BG.png")->getGlobalZOrder(), 30.0f);
+}
+
+TEST_F(GraphGaugeTest, CounterShowsTheDisplayedMoney) {
+  StartGame({7, 1, 1, 1});
+  std::vector<engine::Sprite*> digits;
+  for (engine::Node* child : gameMainPtr->getChildren()) {
+    if (child->getGlobalZOrder() == 31.0f) digits.push_back(static_cast<engine::Sprite*>(child));
+  }
+  ASSERT_EQ(digits.size(), 6u);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(digits[i]->isVisible()) << i;
+  EXPECT_TRUE(digits[5]->isVisible());
+  EXPECT_EQ(digits[5]->getSpriteFrame(),
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(NumTexture[7]));
+}
+
+}  // namespace

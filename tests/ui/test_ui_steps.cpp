@@ -1,0 +1,89 @@
+#include "ui/UiSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CEffect.h"
+#include "core/Common.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+struct DigitsCase {
+  int value;
+  const char* shown;  // the visible places, high to low
+};
+
+class DigitsTest : public GameTest, public ::testing::WithParamInterface<DigitsCase> {};
+
+TEST_P(DigitsTest, ShowsTheLowPlacesTheValueNeeds) {
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* digit : NumTexture) frames->registerFrame(digit, {20, 30});
+  std::vector<engine::Sprite*> sprites;
+  for (int i = 0; i < 8; ++i) {
+    sprites.push_back(engine::Sprite::createWithSpriteFrameName("UI_Others_17_0.png"));
+  }
+  uisteps::DrawDigits(sprites, 2, GetParam().value);
+  std::string shown;
+  for (int i = 2; i < 8; ++i) {
+    if (!sprites[i]->isVisible()) continue;
+    for (int d = 0; d < 10; ++d) {
+      if (sprites[i]->getSpriteFrame() == frames->getSpriteFrameByName(NumTexture[d]))
+        shown += static_cast<char>('0' + d);
+    }
+  }
+  EXPECT_EQ(shown, GetParam().shown);
+  EXPECT_TRUE(sprites[0]->isVisible() && sprites[1]->isVisible());  // outside the places
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DigitsTest,
+                         ::testing::Values(DigitsCase{0, "0"}, DigitsCase{7, "7"},
+                                           DigitsCase{10, "10"}, DigitsCase{99999, "99999"},
+                                           DigitsCase{100000, "100000"},
+                                           DigitsCase{999999, "999999"},
+                                           DigitsCase{1000005, "999999"}, DigitsCase{-250, "0"}));
+
+TEST(DigitsGuardTest, TooFewSpritesIsLoggedAndLeftAlone) {
+  engine::testing::TestEngine testEngine;
+  engine::LogCapture log;
+  std::vector<engine::Sprite*> sprites{engine::Sprite::create()};
+  uisteps::DrawDigits(sprites, 0, 5);
+  EXPECT_TRUE(log.contains("ui: no digit places"));
+}
+
+class EffectsTest : public GameTest {
+ protected:
+  EffectsTest() {
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine().runFrames(1);
+  }
+  static CIconTouchEffect* Glow() {
+    return new CIconTouchEffect(CIconTouchEffect::TEXTURE_BUY, 1.0f, 1.0f, {100, 100});
+  }
+};
+
+TEST_F(EffectsTest, FinishedEffectsAreUpdatedThenDroppedKeepingTheOthersInOrder) {
+  std::vector<CIconTouchEffect*> early{Glow()};
+  for (int i = 0; i < 5; ++i) uisteps::UpdateEffects(early);
+  CIconTouchEffect* first = Glow();
+  CIconTouchEffect* last = Glow();
+  std::vector<CIconTouchEffect*> effects{first, early.front(), last, Glow()};
+  for (int i = 0; i < 12; ++i) uisteps::UpdateEffects(effects);
+  ASSERT_EQ(effects.size(), 4u);
+  uisteps::UpdateEffects(effects);  // the early glow's 18th update
+  EXPECT_EQ(effects, (std::vector<CIconTouchEffect*>{first, last, effects[2]}));
+  for (int i = 0; i < 4; ++i) uisteps::UpdateEffects(effects);
+  ASSERT_EQ(effects.size(), 3u);
+  uisteps::UpdateEffects(effects);  // three finish in the same call
+  EXPECT_TRUE(effects.empty());
+}
+
+TEST_F(EffectsTest, DeleteEffectsEmptiesTheList) {
+  std::vector<CIconTouchEffect*> effects{Glow(), Glow()};
+  uisteps::DeleteEffects(effects);
+  EXPECT_TRUE(effects.empty());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "ui/UiSteps.h"
+
+#include <algorithm>
+
+#include "core/CEffect.h"
+#include "core/Common.h"
+
+namespace uisteps {
+
+void DrawDigits(const std::vector<engine::Sprite*>& sprites, int first, int value) {
+  if (first < 0 || static_cast<std::size_t>(first + kDigitPlaces) > sprites.size()) {
+    engine::log("ui: no digit places at sprite %d of %zu", first, sprites.size());
+    return;
+  }
+  // The displayed money dips below 0 while coins fly and may run past the cap.
+  int v = std::clamp(value, 0, kMaxShownMoney);
+  int shown = 1;
+  for (int limit = 10; shown < kDigitPlaces && v >= limit; limit *= 10) ++shown;
+  for (int k = 0; k < kDigitPlaces; ++k) {
+    engine::Sprite* place = sprites[first + kDigitPlaces - 1 - k];
+    place->setSpriteFrame(NumTexture[v % 10]);
+    place->setVisible(k < shown);
+    v /= 10;
+  }
+}
+
+void UpdateEffects(std::vector<CIconTouchEffect*>& effects) {
+  for (CIconTouchEffect* effect : effects) effect->Update();
+  auto finished = std::stable_partition(
+      effects.begin(), effects.end(), [](const CIconTouchEffect* e) { return !e->GetCanDelete(); });
+  for (auto it = finished; it != effects.end(); ++it) delete *it;
+  effects.erase(finished, effects.end());
+}
+
+void DeleteEffects(std::vector<CIconTouchEffect*>& effects) {
+  for (CIconTouchEffect* effect : effects) delete effect;
+  effects.clear();
+}
+
+void PlaySound(int index) {
+  if (index < 0 || index >= kSoundCount) {
+    engine::log("ui: no sound %d", index);
+    return;
+  }
+  engine::AudioPlayer::getInstance()->playEffect(sound[index]);
+}
+
+}  // namespace uisteps
