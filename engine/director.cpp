@@ -7,6 +7,7 @@
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/renderer.h"
 #include "engine/scheduler.h"
 
 namespace engine {
@@ -225,6 +226,8 @@ void Director::mainLoop(float dt) {
     ++frames_;
     lastDt_ = dt;
     if (renderer_ && running_) renderer_->render(buildDrawList(running_));
+    // Custom commands (screen captures) run after the scene, with or without a backend.
+    Renderer::getInstance()->render();
   }
   AutoreleasePool::instance().clear();
 }

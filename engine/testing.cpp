@@ -1,5 +1,7 @@
 #include "engine/testing.h"
 
+#include "engine/renderer.h"
+
 #include <cmath>
 
 #include "engine/director.h"
@@ -24,6 +26,7 @@ void resetSingletons() {
   FileUtils::reset();
   AudioPlayer::reset();
   UserDefault::reset();
+  Renderer::reset();
   AutoreleasePool::instance().clear();
 }
 

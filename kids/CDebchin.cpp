@@ -10,7 +10,7 @@ constexpr float kShopRightX = 610.0f;
 constexpr float kMovingZ = 20.0f;
 constexpr float kFallGravityStep = 0.5f;  // added per falling frame
 constexpr float kFallDrag = 0.99f;
-constexpr int kSitFrames = 60;  // landed frames before the walk
+constexpr int kSitFrames = 60;             // landed frames before the walk
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
 constexpr float kNearRadiusRate = 20.0f;   // times speed
 constexpr int kRestFrames = 150;
@@ -20,8 +20,8 @@ constexpr int kTrembleEvery = 3;  // frames
 constexpr int kTrembleReach = 4;  // units either way
 constexpr float kLeaveTwistRate = 0.2f;
 constexpr float kLeaveTwistDegrees = 2.0f;
-constexpr float kBobRate = 0.1f;   // radians per frame
-constexpr float kBobStep = 5.0f;   // units per frame
+constexpr float kBobRate = 0.1f;  // radians per frame
+constexpr float kBobStep = 5.0f;  // units per frame
 
 GameManager* Game() {
   return GameManager::GetInstance();

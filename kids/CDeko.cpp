@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kShopRightX = 610.0f;
 constexpr float kMovingZ = 20.0f;
-constexpr float kHopUp = 1.0f;        // units per frame, at each touch of the floor line
-constexpr float kHopGravity = 0.1f;   // units per frame, per frame
+constexpr float kHopUp = 1.0f;             // units per frame, at each touch of the floor line
+constexpr float kHopGravity = 0.1f;        // units per frame, per frame
 constexpr float kArriveRadiusRate = 2.0f;  // times speed, horizontal
 constexpr float kNearRadiusRate = 20.0f;   // times speed
 constexpr int kRestFrames = 150;

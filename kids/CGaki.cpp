@@ -374,8 +374,8 @@ void CGaki::createCoin(int n) {
 
 namespace {
 
-constexpr float kLoopRate = 0.05f;     // radians per frame
-constexpr float kLoopRadius = 50.0f;   // units
+constexpr float kLoopRate = 0.05f;    // radians per frame
+constexpr float kLoopRadius = 50.0f;  // units
 constexpr float kBounceKeepX = 0.8f;
 constexpr float kBounceKeepY = 0.6f;
 constexpr float kBounceGravity = 0.4f;  // units per frame, per frame

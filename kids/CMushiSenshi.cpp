@@ -10,16 +10,16 @@ namespace {
 constexpr float kShopRightX = 620.0f;
 constexpr float kEntryRise = 10.0f;  // above the floor line
 constexpr float kMovingZ = 20.0f;
-constexpr float kBoundKeep = 0.5f;      // of each bound at a landing
-constexpr float kBoundsOverY = 1.0f;    // take-off speed below which the bounds are over
-constexpr float kTumbleStep = 10.0f;    // degrees per frame
+constexpr float kBoundKeep = 0.5f;    // of each bound at a landing
+constexpr float kBoundsOverY = 1.0f;  // take-off speed below which the bounds are over
+constexpr float kTumbleStep = 10.0f;  // degrees per frame
 constexpr float kFullTurn = 360.0f;
 constexpr float kSpringUp = 10.0f;  // units per frame
 constexpr int kSpringSwayEnd = 29;  // frames
 constexpr float kSpringSwayRate = 0.5f;
 constexpr int kWalkFrames = 100;
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
-constexpr int kCircleEnd = 59;  // frames of the wait
+constexpr int kCircleEnd = 59;             // frames of the wait
 constexpr float kCircleRateX = 0.2f;
 constexpr float kCircleRateY = 0.3f;  // 0.2 + 0.1, radians per frame
 constexpr int kHopFrame = 60;
@@ -40,8 +40,7 @@ GameManager* Game() {
 
 }  // namespace
 
-CMushiSenshi::CMushiSenshi(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain,
-                           bool inShop)
+CMushiSenshi::CMushiSenshi(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
     : CGaki(gakiManager, shop, gameMain, 0.0f, inShop) {
   Init(MUSHISENSHI);
   CreateSprite();

@@ -20,12 +20,12 @@ constexpr float kDashWobbleHigh = 9.0f;
 constexpr float kRockRate = 0.5f;  // radians per frame; degrees = its sine
 constexpr float kHopUp = 12.0f;    // units per frame
 constexpr float kHopGravity = 1.6f;
-constexpr int kHopEnd = 15;      // frames
+constexpr int kHopEnd = 15;  // frames
 constexpr int kWaitFrames = 120;
-constexpr float kSwayRate = 0.1f;  // radians per frame
+constexpr float kSwayRate = 0.1f;   // radians per frame
 constexpr float kSwayStep = 0.35f;  // units per frame
 constexpr float kLeaveBrake = 0.98f;
-constexpr float kLeaveMinSpeed = 3.0f;     // units per frame
+constexpr float kLeaveMinSpeed = 3.0f;      // units per frame
 constexpr float kLeaveWobbleSpeed = 10.0f;  // below it the kid wobbles
 
 GameManager* Game() {

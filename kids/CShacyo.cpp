@@ -16,7 +16,7 @@ constexpr float kBounceGrowth = 1.2f;
 constexpr float kTwistStep = 25.0f;  // degrees per frame
 constexpr float kHalfTurn = 180.0f;
 constexpr float kFullTurn = 360.0f;
-constexpr float kWobbleRate = 0.5f;  // radians per frame; degrees = its sine
+constexpr float kWobbleRate = 0.5f;        // radians per frame; degrees = its sine
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
 constexpr int kRestFrames = 100;
 constexpr float kRockRate = 0.2f;  // radians per frame

@@ -10,13 +10,13 @@ namespace {
 constexpr float kShopRightX = 620.0f;
 constexpr float kEntryRise = 10.0f;  // above the floor line
 constexpr float kMovingZ = 20.0f;
-constexpr float kTipStep = 2.0f;     // degrees per frame of flight
-constexpr float kTipMax = 90.0f;     // degrees: lying flat
+constexpr float kTipStep = 2.0f;  // degrees per frame of flight
+constexpr float kTipMax = 90.0f;  // degrees: lying flat
 constexpr float kFirstLandingRight = 10.0f;
 constexpr float kBounceKeepX = 0.7f;
 constexpr float kBounceKeepY = 0.8f;
 constexpr float kSlideDrag = 0.95f;
-constexpr float kSlideStop = 0.1f;  // units per frame, signed
+constexpr float kSlideStop = 0.1f;                 // units per frame, signed
 constexpr int kRock1Start = 151, kRock1End = 199;  // frames of the lying
 constexpr int kRock2Start = 251, kRock2End = 299;
 constexpr float kRockRate = 0.5f;
@@ -45,8 +45,7 @@ GameManager* Game() {
 
 }  // namespace
 
-CShougakusei::CShougakusei(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain,
-                           bool inShop)
+CShougakusei::CShougakusei(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
     : CGaki(gakiManager, shop, gameMain, 0.0f, inShop) {
   Init(SHOUGAKUSEI);
   CreateSprite();

@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kShopRightX = 620.0f;
 constexpr float kMovingZ = 20.0f;
-constexpr int kPacePeriod = 35;  // frames
-constexpr int kWalkChance = 29;  // GetRandom(0, 100) <= 29 walks for a period
+constexpr int kPacePeriod = 35;            // frames
+constexpr int kWalkChance = 29;            // GetRandom(0, 100) <= 29 walks for a period
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
 constexpr int kStopPeriod = 30;            // frames
 constexpr int kIdleFrames = 80;

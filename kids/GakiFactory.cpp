@@ -1,7 +1,18 @@
 #include "kids/GakiFactory.h"
 
 #include "engine/engine.h"
+#include "kids/CDebchin.h"
+#include "kids/CDeko.h"
 #include "kids/CHanatare.h"
+#include "kids/CKumicho.h"
+#include "kids/CMushiSenshi.h"
+#include "kids/COkame.h"
+#include "kids/CReman.h"
+#include "kids/CShacyo.h"
+#include "kids/CShougakusei.h"
+#include "kids/CShusai.h"
+#include "kids/CTaisho.h"
+#include "kids/CWarashi.h"
 
 namespace {
 
@@ -30,20 +41,20 @@ constexpr GakiMaker MakerOf() {
   return {&Enter<Kid>, &Restore<Kid>};
 }
 
-// By CGaki::CHARA_TYPE. Kinds whose class is not built yet come as CHanatare.
+// By CGaki::CHARA_TYPE.
 constexpr GakiMaker kMakers[CGaki::kCharaTypeCount] = {
-    MakerOf<CHanatare>(),  // HANATARE
-    MakerOf<CHanatare>(),  // OKAME
-    MakerOf<CHanatare>(),  // SHUSAI
-    MakerOf<CHanatare>(),  // DEBCHIN
-    MakerOf<CHanatare>(),  // DEKO
-    MakerOf<CHanatare>(),  // TAISHO
-    MakerOf<CHanatare>(),  // REMAN
-    MakerOf<CHanatare>(),  // SHACYO
-    MakerOf<CHanatare>(),  // MUSHISENSHI
-    MakerOf<CHanatare>(),  // SHOUGAKUSEI
-    MakerOf<CHanatare>(),  // KUMICHO
-    MakerOf<CHanatare>(),  // WARASHI
+    MakerOf<CHanatare>(),     // HANATARE
+    MakerOf<COkame>(),        // OKAME
+    MakerOf<CShusai>(),       // SHUSAI
+    MakerOf<CDebchin>(),      // DEBCHIN
+    MakerOf<CDeko>(),         // DEKO
+    MakerOf<CTaisho>(),       // TAISHO
+    MakerOf<CReman>(),        // REMAN
+    MakerOf<CShacyo>(),       // SHACYO
+    MakerOf<CMushiSenshi>(),  // MUSHISENSHI
+    MakerOf<CShougakusei>(),  // SHOUGAKUSEI
+    MakerOf<CKumicho>(),      // KUMICHO
+    MakerOf<CWarashi>(),      // WARASHI
 };
 
 const GakiMaker& MakerFor(CGaki::CHARA_TYPE kind) {

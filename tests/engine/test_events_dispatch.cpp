@@ -11,7 +11,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-struct ListenerSpec {
+struct ListenerSetup {
   const char* name;
   int fixedPriority;  // 0: scene-graph listener on its own child of the scene
   float globalZ;
@@ -21,7 +21,7 @@ struct ListenerSpec {
 
 struct DispatchCase {
   const char* what;
-  std::vector<ListenerSpec> listeners;
+  std::vector<ListenerSetup> listeners;
   Trace expected;  // began, moved and ended of one touch
 };
 
@@ -91,12 +91,12 @@ TEST_F(EventDispatchTest, OrderClaimAndSwallowFollowTheTable) {
     dispatcher()->removeAllEventListeners();
     scene_->removeAllChildren();
     trace_.clear();
-    for (const ListenerSpec& spec : c.listeners) {
-      auto* l = recorder(spec.name, spec.claims, spec.swallows);
-      if (spec.fixedPriority != 0) {
-        dispatcher()->addEventListenerWithFixedPriority(l, spec.fixedPriority);
+    for (const ListenerSetup& setup : c.listeners) {
+      auto* l = recorder(setup.name, setup.claims, setup.swallows);
+      if (setup.fixedPriority != 0) {
+        dispatcher()->addEventListenerWithFixedPriority(l, setup.fixedPriority);
       } else {
-        dispatcher()->addEventListenerWithSceneGraphPriority(l, addNode(spec.globalZ));
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, addNode(setup.globalZ));
       }
     }
     engine_.touchBegan({10, 10});

@@ -1,0 +1,15 @@
+// Runs a parsed script on a launched headless host. Each event command runs one frame
+// after it; the run ends at the script's end, at quit, or when the game ends its loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "desktop/Script.h"
+
+class DesktopHost;
+
+// The process exit code: 0, or 2 when a command cannot be carried out (reported with
+// the script name and line).
+int runHeadless(DesktopHost& host, const std::vector<ScriptCommand>& commands,
+                const std::string& scriptName);

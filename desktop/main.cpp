@@ -1,0 +1,96 @@
+// The desktop host: plays the game in a window, or runs a script headless.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "desktop/DesktopHost.h"
+#include "desktop/HeadlessRunner.h"
+#include "desktop/HostOptions.h"
+#include "desktop/Script.h"
+#include "engine/engine.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/software_renderer.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kIdleWaitMs = 100;  // while minimised
+
+int runWindowed(DesktopHost& host) {
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Size canvas = director->getWinSize();
+  std::string error;
+  auto window = engine::sdl::SdlWindow::open("Candy Shop", static_cast<int>(canvas.width),
+                                             static_cast<int>(canvas.height), &error);
+  if (!window) {
+    std::cerr << "desktop: no display (" << error
+              << "); run headless with --headless --script FILE\n";
+    return kExitFailure;
+  }
+  if (auto audio = engine::sdl::SdlAudio::open()) {
+    engine::AudioPlayer::getInstance()->setBackend(std::move(audio));
+  }
+  engine::sdl::SoftwareRenderer renderer(static_cast<int>(canvas.width),
+                                         static_cast<int>(canvas.height));
+  director->setRenderBackend(&renderer);
+  host.launch();
+  while (!director->isEnded()) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!window->pollEvents()) {
+      host.application()->applicationDidEnterBackground();  // saves, as when the app is closed
+      break;
+    }
+    if (window->isMinimised()) {
+      director->mainLoop();  // posted tasks still run
+      window->waitForEvent(kIdleWaitMs);
+      continue;
+    }
+    director->mainLoop();
+    window->present(renderer.canvas());
+    const auto frame = std::chrono::duration<double>(director->getAnimationInterval());
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+  }
+  director->setRenderBackend(nullptr);
+  engine::AudioPlayer::getInstance()->setBackend(nullptr);  // closes the device before SDL goes
+  return 0;
+}
+
+int runScript(DesktopHost& host, const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "desktop: cannot read the script " << path << "\n";
+    return kExitBadInput;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  if (!parseScript(text.str(), &commands, &error)) {
+    std::cerr << path << ":" << error.line << ": " << error.message << "\n";
+    return kExitBadInput;
+  }
+  host.launch();
+  return runHeadless(host, commands, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  std::string error;
+  if (!parseHostOptions(argc, argv, &options, &error)) {
+    std::cerr << "candyshop: " << error << "\n" << hostUsage();
+    return kExitBadInput;
+  }
+  if (options.help) {
+    std::cout << hostUsage();
+    return 0;
+  }
+  DesktopHost host(options, std::cout);
+  return options.headless ? runScript(host, options.script) : runWindowed(host);
+}

@@ -1,0 +1,411 @@
+// The movement that is each kind's own: its arrival, its tantrum and its way out, with
+// scripted draws. Kids are restored in the shop at spot 0 (310, 510) unless said.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "kid_fixture.h"
+#include "kids/GakiFactory.h"
+
+namespace {
+
+constexpr engine::point kSpot0{310.0f, 510.0f};
+
+class KindMovesTest : public KidTest {
+ protected:
+  KindMovesTest() { game().OnSiireFlag(); }  // no waiting: only saved bad kids are bad
+
+  std::unique_ptr<CGaki> Restore(CGaki::CHARA_TYPE kind, float waitTime = 0.0f,
+                                 engine::point offset = {}, float speedDraw = 1.0f) {
+    ScriptInts({0, 0, 0, static_cast<int>(offset.x), static_cast<int>(offset.y)});
+    ScriptFloats({speedDraw});
+    auto kid = CreateRestoringGaki(kind, manager.get(), shop.get(), layer, waitTime, true);
+    random().ClearScript();
+    return kid;
+  }
+
+  std::unique_ptr<CGaki> Enter(CGaki::CHARA_TYPE kind, std::initializer_list<int> ints,
+                               std::initializer_list<float> floats) {
+    ScriptInts(ints);
+    ScriptFloats(floats);
+    auto kid = CreateEnteringGaki(kind, manager.get(), shop.get(), layer, true);
+    random().ClearScript();
+    return kid;
+  }
+
+  // Taps the kid with leaveDir (1, 0), then the kind's own leaving draws.
+  void Tap(CGaki& kid, std::initializer_list<int> kindInts = {},
+           std::initializer_list<float> kindFloats = {}) {
+    CountKid(kid.GetCharaType(), true, kid.GetIsBad());
+    random().PushInt(60);
+    random().PushFloat(0.0f);
+    ScriptInts(kindInts);
+    ScriptFloats(kindFloats);
+    kid.SetupGoOUT();
+    random().ClearScript();
+  }
+
+  // Positions after each of the next frames.
+  static std::vector<engine::point> Run(CGaki& kid, int frames) {
+    std::vector<engine::point> path;
+    for (int i = 0; i < frames; ++i) {
+      kid.Update(kFrame);
+      path.push_back(kid.GetPosition());
+    }
+    return path;
+  }
+
+  static std::vector<engine::point> RunUntilDeleted(CGaki& kid, int maxFrames = 2000) {
+    std::vector<engine::point> path;
+    while (!kid.isDelete() && static_cast<int>(path.size()) < maxFrames) {
+      kid.Update(kFrame);
+      path.push_back(kid.GetPosition());
+    }
+    EXPECT_TRUE(kid.isDelete());
+    return path;
+  }
+
+  // Frames whose rise beats the one before: a take-off from the ground.
+  static int CountTakeOffs(const std::vector<engine::point>& path) {
+    int takeOffs = 0;
+    for (size_t i = 2; i < path.size(); ++i) {
+      const float rise = path[i].y - path[i - 1].y;
+      const float before = path[i - 1].y - path[i - 2].y;
+      if (rise > before + 0.01f) ++takeOffs;
+    }
+    return takeOffs;
+  }
+};
+
+// --- OKAME --------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, OkameHopsBackOnceThenRunsOffSinking) {
+  auto kid = Restore(CGaki::OKAME);
+  Tap(*kid);
+
+  // The hop goes backwards 1 unit a frame until it lands on the height it was tapped at.
+  std::vector<engine::point> hop = {kSpot0};
+  do {
+    kid->Update(kFrame);
+    hop.push_back(kid->GetPosition());
+  } while (hop.back().x != hop[hop.size() - 2].x && hop.size() < 40);
+  for (size_t i = 1; i + 1 < hop.size(); ++i) EXPECT_EQ(hop[i].x, kSpot0.x - i) << i;
+  EXPECT_NEAR(static_cast<int>(hop.size()) - 1, 30, 1);
+  EXPECT_NEAR(hop.back().y, kSpot0.y - 0.4f, 1e-3f);
+
+  const auto run = RunUntilDeleted(*kid);
+  EXPECT_FLOAT_EQ(run[0].x - hop.back().x, 5.0f);
+  for (size_t i = 2; i < 10; ++i) {
+    EXPECT_LT(run[i].y - run[i - 1].y, run[i - 1].y - run[i - 2].y);  // sinks faster
+  }
+}
+
+TEST_F(KindMovesTest, OkameDriftNeverLeavesTheBandBetweenTheFloorLines) {
+  auto kid = Restore(CGaki::OKAME);
+  for (int i = 0; i < 3000; ++i) {
+    kid->Update(kFrame);
+    ASSERT_GE(kid->GetPosition().y, 330.0f) << i;
+    ASSERT_LE(kid->GetPosition().y, 530.0f) << i;
+  }
+}
+
+// --- SHUSAI -------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, ShusaiTremblesAtTheSpotItWouldHaveGoneToNext) {
+  auto kid = Restore(CGaki::SHUSAI, CGaki::kBadWaitMarker);
+  // No stop on the way, arrival with next spot 3, tantrum, then a tremble of +2.
+  ScriptInts({99, 3, 0, 2});
+  kid->Update(kFrame);
+  EXPECT_EQ(kid->GetState(), STATE_BAD);
+  kid->Update(kFrame);
+  EXPECT_EQ(kid->GetPosition(), engine::point(220.0f + 2.0f, 370.0f));
+}
+
+TEST_F(KindMovesTest, ShusaiBouncesFourTimesBackwardsThenRunsOff) {
+  auto kid = Restore(CGaki::SHUSAI);
+  Tap(*kid);
+  const auto path = RunUntilDeleted(*kid);
+  EXPECT_EQ(CountTakeOffs(path), 4);
+  EXPECT_LT(path[20].x, kSpot0.x);
+  EXPECT_GT(path.back().x, 840.0f);
+}
+
+// --- DEBCHIN ------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, DebchinSitsOnTheFloorLineFor122FramesBeforeWalking) {
+  auto kid = Enter(CGaki::DEBCHIN, {0, 80, 20}, {3.5f, 3.5f, 0.05f});
+  int frame = 0;
+  while (kid->GetPosition().y != 330.0f && frame < 200) {
+    kid->Update(kFrame);
+    ++frame;
+  }
+  const int landed = frame;
+  while (kid->GetState() == STATE_ENTER && frame < 500) {
+    kid->Update(kFrame);
+    ++frame;
+    EXPECT_GE(kid->GetPosition().y, 329.5f);
+    EXPECT_LE(kid->GetPosition().y, 330.0f);
+  }
+  EXPECT_EQ(kid->GetState(), STATE_WALK);
+  EXPECT_EQ(frame - landed, 122);
+}
+
+TEST_F(KindMovesTest, DebchinFloatsAwayAtItsDrawnSpeedBobbing) {
+  auto kid = Restore(CGaki::DEBCHIN);
+  Tap(*kid, {}, {1.5f});
+  const auto path = Run(*kid, 126);
+  EXPECT_NEAR(path[0].x, kSpot0.x + 1.5f, 1e-3f);
+  for (size_t i = 1; i < path.size(); ++i) EXPECT_NEAR(path[i].x - path[i - 1].x, 1.5f, 1e-3f);
+  const auto [low, high] = std::minmax_element(
+      path.begin(), path.end(), [](engine::point a, engine::point b) { return a.y < b.y; });
+  EXPECT_GT(high->y - low->y, 80.0f);
+}
+
+// --- DEKO ---------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, DekoWalksTowardItsTargetFromEitherSide) {
+  // Arriving mid-scroll from the left end puts it right of its target.
+  game().SetOffsetPositionX(600.0f);
+  auto kid = Enter(CGaki::DEKO, {0, 80, 20}, {300.0f, 2.0f});
+  ASSERT_EQ(kid->GetPosition().x, 550.0f);
+  float x = kid->GetPosition().x;
+  int frames = 0;
+  while (kid->GetState() == STATE_WALK && frames < 300) {
+    kid->Update(kFrame);
+    EXPECT_LE(kid->GetPosition().x, x);
+    x = kid->GetPosition().x;
+    ++frames;
+  }
+  EXPECT_EQ(kid->GetState(), STATE_STAY);
+  EXPECT_NEAR(x, 300.0f, 4.0f);
+}
+
+TEST_F(KindMovesTest, DekoSpinsAFullTurnOnTheSpotBeforeItRuns) {
+  auto kid = Restore(CGaki::DEKO, 0.0f, {}, 1.5f);
+  Tap(*kid, {10});
+  for (int i = 0; i < 18; ++i) {
+    kid->Update(kFrame);
+    EXPECT_EQ(kid->GetSprite()->getRotationSkewY(), 20.0f * i);
+    EXPECT_EQ(kid->GetPosition(), kSpot0);
+  }
+  kid->Update(kFrame);
+  EXPECT_EQ(kid->GetPosition().x, kSpot0.x + 5.0f);
+}
+
+// --- TAISHO -------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, TaishoBacksAwayPausesAndChargesOntoItsSpot) {
+  const engine::point entry = kSpot0;
+  const engine::point spot{330.0f, 490.0f};
+  auto kid = Restore(CGaki::TAISHO, 0.0f, {20.0f, -20.0f}, 0.8f);
+  const auto back = Run(*kid, 15);
+  EXPECT_GT(back.back().distance(entry), spot.distance(entry) + 5.0f);
+  for (const engine::point& p : Run(*kid, 16)) EXPECT_EQ(p, back.back());  // the pause
+
+  int frames = 0;
+  while (kid->GetPosition() != spot && frames < 300) {
+    kid->Update(kFrame);
+    ++frames;
+  }
+  EXPECT_EQ(kid->GetPosition(), spot);
+  for (const engine::point& p : Run(*kid, 40)) EXPECT_EQ(p, spot);  // idling
+}
+
+TEST_F(KindMovesTest, TaishoBacksUpThenBoltsWhenTapped) {
+  auto kid = Restore(CGaki::TAISHO);
+  Tap(*kid);
+  const auto path = RunUntilDeleted(*kid);
+  EXPECT_LT(path[9].x, kSpot0.x - 40.0f);  // ten frames backwards
+  EXPECT_EQ(path[10].x, path[9].x);        // one still frame
+  for (size_t i = 12; i < path.size(); ++i) {
+    EXPECT_GT(path[i].x - path[i - 1].x, path[i - 1].x - path[i - 2].x);
+  }
+}
+
+// --- REMAN --------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, RemanHopAtASpotComesBackToItsHeightInSixteenFrames) {
+  auto kid = Restore(CGaki::REMAN, 0.0f, {}, 8.0f);
+  ScriptInts({5, 10});  // arrives: next spot 5, and it hops
+  kid->Update(kFrame);
+  const auto hop = Run(*kid, 16);
+  EXPECT_EQ(hop.front().y, kSpot0.y + 12.0f);
+  EXPECT_NEAR(hop.back().y, kSpot0.y, 1e-3f);
+}
+
+TEST_F(KindMovesTest, RemanTantrumStartedMidHopStaysAtItsHeight) {
+  auto kid = Restore(CGaki::REMAN, CGaki::kBadWaitMarker, {}, 8.0f);
+  ScriptInts({5, 10, 99, 99, 0});
+  Run(*kid, 3);
+  EXPECT_EQ(kid->GetState(), STATE_BAD);
+  for (const engine::point& p : Run(*kid, 60)) EXPECT_EQ(p.y, kSpot0.y + 12.0f);
+}
+
+// --- SHACYO -------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, ShacyoLeapsStraightUpTwistingAndRunsFromWhereItLands) {
+  auto kid = Restore(CGaki::SHACYO);
+  Tap(*kid, {70});  // twists the negative way
+  int frames = 0;
+  while (kid->GetPosition().x == kSpot0.x && frames < 100) {
+    kid->Update(kFrame);
+    ++frames;
+    if (frames == 20) {
+      EXPECT_EQ(kid->GetSprite()->getRotationSkewY(), -360.0f);
+    }
+  }
+  EXPECT_GT(frames, 60);
+  EXPECT_LT(frames, 70);
+  EXPECT_EQ(kid->GetPosition(), engine::point(kSpot0.x + 5.0f, kSpot0.y));
+  kid->Update(kFrame);
+  EXPECT_FLOAT_EQ(kid->GetPosition().x, kSpot0.x + 5.0f + 5.5f);
+}
+
+// --- MUSHISENSHI --------------------------------------------------------------------
+
+struct JerkCase {
+  bool mirrored;
+  float firstCycle;  // rotation after the first jerk
+  float laterCycle;
+};
+
+class MushiSenshiJerkTest : public KindMovesTest, public ::testing::WithParamInterface<JerkCase> {};
+
+TEST_P(MushiSenshiJerkTest, JerksTheWayItFacesInSeventyFrameCycles) {
+  const JerkCase& c = GetParam();
+  auto kid = Restore(CGaki::MUSHISENSHI, CGaki::kBadWaitMarker, {}, 3.0f);
+  kid->GetSprite()->setFlippedX(c.mirrored);
+  ScriptInts({5, 50, 0});
+  kid->Update(kFrame);
+  ASSERT_EQ(kid->GetState(), STATE_BAD);
+
+  Run(*kid, 8);
+  EXPECT_FLOAT_EQ(kid->GetSprite()->getRotation(), c.firstCycle);
+  Run(*kid, 63);
+  EXPECT_EQ(kid->GetSprite()->getRotation(), 0.0f);
+  Run(*kid, 7);
+  EXPECT_FLOAT_EQ(kid->GetSprite()->getRotation(), c.laterCycle);
+  EXPECT_EQ(kid->GetSprite()->isFlippedX(), c.mirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facing, MushiSenshiJerkTest,
+                         ::testing::Values(JerkCase{true, 2.0f, -2.0f},
+                                           JerkCase{false, -2.0f, 2.0f}));
+
+TEST_F(KindMovesTest, MushiSenshiSpringsAwayInAnArcSpinning) {
+  auto kid = Restore(CGaki::MUSHISENSHI);
+  Tap(*kid, {10});  // to the right
+  const auto path = RunUntilDeleted(*kid, 60);
+  for (size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].x - path[i - 1].x, 10.0f);
+  const auto top = std::max_element(path.begin(), path.end(),
+                                    [](engine::point a, engine::point b) { return a.y < b.y; });
+  EXPECT_NEAR(top - path.begin(), 16, 1);
+}
+
+// --- SHOUGAKUSEI --------------------------------------------------------------------
+
+TEST_F(KindMovesTest, ShougakuseiTipsOverLiesAtLeast501FramesAndGetsUp) {
+  // From the left: take-off (5, 5), gravity 0.35.
+  auto kid = Enter(CGaki::SHOUGAKUSEI, {0, 80, 5, 5, 50}, {0.35f});
+  int frames = 0;
+  float most = 0.0f;
+  while (kid->GetState() == STATE_ENTER && frames < 3000) {
+    kid->Update(kFrame);
+    ++frames;
+    const float tilt = kid->GetSprite()->getRotation();
+    ASSERT_GE(tilt, 0.0f) << frames;  // it tips to its own side only
+    most = std::max(most, tilt);
+  }
+  EXPECT_EQ(kid->GetState(), STATE_WALK);
+  EXPECT_GT(frames, 501);
+  EXPECT_GE(most, 84.0f);
+  EXPECT_EQ(kid->GetSprite()->getRotation(), 0.0f);
+}
+
+TEST_F(KindMovesTest, ShougakuseiHopsBackFourTimesThenTrotsOff) {
+  auto kid = Restore(CGaki::SHOUGAKUSEI);
+  Tap(*kid, {}, {0.5f});  // trots at 6 x 0.5 units a frame
+  const auto path = RunUntilDeleted(*kid);
+  const auto turn = std::adjacent_find(path.begin(), path.end(),
+                                       [](engine::point a, engine::point b) { return b.x > a.x; });
+  EXPECT_EQ(CountTakeOffs(std::vector<engine::point>(path.begin(), turn + 1)), 4);
+  EXPECT_GT(path.back().x, 840.0f);
+}
+
+// --- KUMICHO ------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, KumichoShakesInBurstsWhereItWasRestoredBad) {
+  auto kid = Restore(CGaki::KUMICHO, CGaki::kBadWaitMarker);
+  ScriptInts({99, 5, 0});  // no stop, arrival with next spot 5, tantrum
+  kid->Update(kFrame);
+  ASSERT_EQ(kid->GetState(), STATE_BAD);
+  for (int i = 0; i < 20; ++i) random().PushInt(4);
+
+  const size_t before = random().ScriptedIntsLeft();
+  const auto first = Run(*kid, 61);
+  const size_t afterFirst = random().ScriptedIntsLeft();
+  Run(*kid, 61);
+  EXPECT_EQ(before - afterFirst, 7u);
+  EXPECT_EQ(afterFirst - random().ScriptedIntsLeft(), 6u);
+  for (const engine::point& p : first) EXPECT_EQ(p, engine::point(kSpot0.x + 4.0f, kSpot0.y));
+}
+
+TEST_F(KindMovesTest, KumichoBouncesSixTimesThenWalksOffSteadily) {
+  auto kid = Restore(CGaki::KUMICHO);
+  Tap(*kid, {50});
+  const auto path = RunUntilDeleted(*kid);
+  const auto walk = std::adjacent_find(path.begin(), path.end(),
+                                       [](engine::point a, engine::point b) { return b.x != a.x; });
+  EXPECT_EQ(CountTakeOffs(std::vector<engine::point>(path.begin(), walk + 1)), 6);
+  for (auto it = walk + 1; it != path.end(); ++it) EXPECT_EQ(it->x - (it - 1)->x, 5.0f);
+}
+
+// --- WARASHI ------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, WarashiHoversOverItsSpotFadingInAndOut) {
+  auto kid = Restore(CGaki::WARASHI, CGaki::kBadWaitMarker);
+  ScriptInts({5, 0});  // arrival with next spot 5 (360, 470), tantrum over it
+  kid->Update(kFrame);
+  ASSERT_EQ(kid->GetState(), STATE_BAD);
+  const std::vector<std::pair<int, int>> fades = {{80, 175}, {40, 215}, {60, 155}, {100, 255}};
+  for (const auto& [frames, opacity] : fades) {
+    for (const engine::point& p : Run(*kid, frames)) {
+      EXPECT_NEAR(p.y, 470.0f, 16.0f);
+      EXPECT_EQ(p.x, kSpot0.x);
+    }
+    EXPECT_EQ(kid->GetSprite()->getOpacity(), opacity) << frames;
+  }
+  Run(*kid, 2);
+  EXPECT_EQ(kid->GetSprite()->getOpacity(), 254);  // a new cycle
+}
+
+TEST_F(KindMovesTest, WarashiDriftsInHighAndWalksOnlyAfterFrame300) {
+  auto kid = Enter(CGaki::WARASHI, {0, 80}, {});
+  const auto drift = Run(*kid, 150);
+  for (const engine::point& p : drift) EXPECT_GT(p.y, 430.0f);
+  int frames = 150;
+  while (kid->GetState() == STATE_ENTER && frames < 1000) {
+    kid->Update(kFrame);
+    ++frames;
+  }
+  EXPECT_EQ(kid->GetState(), STATE_WALK);
+  EXPECT_GT(frames, 300);
+}
+
+TEST_F(KindMovesTest, WarashiRegainsItsOpacityWhileItRisesAway) {
+  auto kid = Restore(CGaki::WARASHI);
+  kid->GetSprite()->setOpacity(200);
+  Tap(*kid);
+  const auto path = Run(*kid, 30);
+  EXPECT_EQ(kid->GetSprite()->getOpacity(), 230);
+  for (size_t i = 2; i < path.size(); ++i) {
+    EXPECT_GT(path[i].y - path[i - 1].y, path[i - 1].y - path[i - 2].y);  // rising faster
+  }
+  RunUntilDeleted(*kid, 200);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include "velta/Util.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/renderer.h"
+#include "host_fixture.h"
+#include "ui/SNSListener.h"
+
+namespace {
+
+using engine::JavaValue;
+using velta::Util;
+
+constexpr const char* kUtil = "morvo/tilvaneck/UtilImpl";
+constexpr const char* kTextUrl = "(Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kTextUrlImage = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+
+struct ListenerRecorder final : velta::SNSListener {
+  void OnSnsFinished(bool succeeded) override { results.push_back(succeeded); }
+  std::vector<bool> results;
+};
+
+using UtilTest = HostTest;
+
+TEST_F(UtilTest, HostAnswersAndTheirDefaultsWhenMethodsAreMissing) {
+  std::string name = "stale";
+  EXPECT_FALSE(Util::isEnableUseNetwork());
+  EXPECT_FALSE(Util::isInstalled("morvo.app"));
+  EXPECT_EQ(Util::getAdIconHeight(), 0.0f);
+  Util::getAppName(name);
+  EXPECT_EQ(name, "");
+  Util::execByUrl("https://example.invalid/");
+  EXPECT_EQ(registry->liveRefCount(), 0u);
+
+  host(kUtil, "isEnableUseNetwork", "()Z", true);
+  host(kUtil, "isInstalled", "(Ljava/lang/String;)Z", true);
+  host(kUtil, "getAdIconHeight", "()I", 72);
+  host(kUtil, "getAppName", "()Ljava/lang/String;", std::string("Candy Shop"));
+  host(kUtil, "execByURL", "(Ljava/lang/String;)V");
+  EXPECT_TRUE(Util::isEnableUseNetwork());
+  EXPECT_TRUE(Util::isInstalled("morvo.app"));
+  EXPECT_EQ(Util::getAdIconHeight(), 72.0f);
+  Util::getAppName(name);
+  EXPECT_EQ(name, "Candy Shop");
+  Util::execByUrl("https://example.invalid/");
+
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[1].args, std::vector<JavaValue>{std::string("morvo.app")});
+  EXPECT_EQ(calls[4].method, "execByURL");
+  EXPECT_EQ(calls[4].args, std::vector<JavaValue>{std::string("https://example.invalid/")});
+  EXPECT_EQ(registry->liveRefCount(), 0u);  // class, argument and result references freed
+}
+
+struct ShareCase {
+  const char* hostMethod;
+  bool withImage;
+  std::function<void(velta::SNSListener*)> share;
+  bool reports;  // the listener is told true
+};
+
+class ShareTest : public HostTest, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ShareTest, ListenerRulesWithAndWithoutTheHostMethod) {
+  const ShareCase& c = GetParam();
+  for (bool found : {false, true}) {
+    SCOPED_TRACE(found ? "host method found" : "host method missing");
+    calls.clear();
+    if (found) host(kUtil, c.hostMethod, c.withImage ? kTextUrlImage : kTextUrl);
+    ListenerRecorder listener;
+    c.share(&listener);
+    EXPECT_EQ(listener.results, c.reports ? std::vector<bool>{true} : std::vector<bool>{});
+    c.share(nullptr);  // a null listener: the host call and nothing else
+    ASSERT_EQ(calls.size(), found ? 2u : 0u);
+    if (found) {
+      std::vector<JavaValue> expected{std::string("text"), std::string("https://l.invalid")};
+      if (c.withImage) expected.emplace_back(std::string("/img.png"));
+      EXPECT_EQ(calls[0].args, expected);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, ShareTest,
+    ::testing::Values(
+        ShareCase{"execTweet", false,
+                  [](velta::SNSListener* l) { Util::execTweet("text", "https://l.invalid", l); },
+                  true},
+        ShareCase{"execTweetWithImage", true,
+                  [](velta::SNSListener* l) {
+                    Util::execTweetWithImage("text", "https://l.invalid", "/img.png", l);
+                  },
+                  true},
+        ShareCase{"execFacebook", false,
+                  [](velta::SNSListener* l) { Util::execFacebook("text", "https://l.invalid", l); },
+                  true},
+        ShareCase{"execFacebookWithImage", true,
+                  [](velta::SNSListener* l) {
+                    Util::execFacebookWithImage("text", "https://l.invalid", "/img.png", l);
+                  },
+                  true},
+        ShareCase{"execLine", false,
+                  [](velta::SNSListener* l) { Util::execLine("text", "https://l.invalid", l); },
+                  true},
+        ShareCase{"execLineWithImage", true,
+                  [](velta::SNSListener* l) {
+                    Util::execLineWithImage("text", "https://l.invalid", "/img.png", l);
+                  },
+                  true},
+        ShareCase{"execWechat", false,
+                  [](velta::SNSListener* l) { Util::execWeChat("text", "https://l.invalid", l); },
+                  false},
+        ShareCase{"execWechatWithImage", true,
+                  [](velta::SNSListener* l) {
+                    Util::execWeChatWithImage("text", "https://l.invalid", "/img.png", l);
+                  },
+                  false},
+        ShareCase{"execWeibo", false,
+                  [](velta::SNSListener* l) { Util::execWeibo("text", "https://l.invalid", l); },
+                  false},
+        ShareCase{"execWeiboWithImage", true,
+                  [](velta::SNSListener* l) {
+                    Util::execWeiboWithImage("text", "https://l.invalid", "/img.png", l);
+                  },
+                  false}),
+    [](const ::testing::TestParamInfo<ShareCase>& info) {
+      return std::string(info.param.hostMethod);
+    });
+
+TEST_F(UtilTest, RemoveFileReachesTheHostOnlyInsideTheWritablePath) {
+  engine::FileUtils::getInstance()->setWritablePath(::testing::TempDir() + "velta-writable");
+  const std::string root = engine::FileUtils::getInstance()->getWritablePath();
+  host(kUtil, "removeFile", "(Ljava/lang/String;)V");
+  engine::LogCapture log;
+  for (const std::string& refused : {std::string("/etc/passwd"), root + "../outside.png", root,
+                                     std::string("shot.png"), root + "a/../../b.png"})
+    Util::removeFile(refused);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(log.contains("refused to remove"));
+  Util::removeFile(root + "shot.png");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args, std::vector<JavaValue>{root + "shot.png"});
+}
+
+TEST_F(UtilTest, BlankSizeAndBannerHeightFollowTheFrame) {
+  setFrameSize(640, 1136);  // the design's aspect ratio
+  EXPECT_EQ(Util::getBlankSize(), engine::Size(0, 0));
+  setFrameSize(1080, 1920);  // a little taller: bars at top and bottom
+  EXPECT_EQ(Util::getBlankSize().width, 0.0f);
+  EXPECT_NEAR(Util::getBlankSize().height, 1.5f, 1e-3f);
+  setFrameSize(1536, 2048);  // wider: bars at the sides
+  EXPECT_NEAR(Util::getBlankSize().width, 191.099f, 1e-2f);
+  EXPECT_EQ(Util::getBlankSize().height, 0.0f);
+
+  setFrameSize(1080, 1920);
+  EXPECT_EQ(Util::getAdBannerHeight(), 0.0f);  // missing method: 0, not a negative height
+  host(kUtil, "getAdBannerHeight", "()I", 0);
+  EXPECT_EQ(Util::getAdBannerHeight(), 0.0f);
+  registry->unregisterStaticMethod(kUtil, "getAdBannerHeight", "()I");
+  host(kUtil, "getAdBannerHeight", "()I", 150);
+  EXPECT_NEAR(Util::getAdBannerHeight(), (150.0f - 1.5f) * 640.0f / 1080.0f, 1e-3f);
+}
+
+TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
+  const struct {
+    float width, height;
+    int expected;
+  } cases[] = {{540, 960, 0}, {539, 960, 1}, {540, 959, 1}, {1080, 1920, 0}, {320, 480, 1}};
+  for (const auto& c : cases) {
+    setFrameSize(c.width, c.height);
+    EXPECT_EQ(Util::getCurrentResolution(), c.expected) << c.width << "x" << c.height;
+    EXPECT_EQ(Util::getiOSTerminal(), 0);
+  }
+  setFrameSize(320, 480);
+  Util::setDesignResolutionSize();
+  Util::setResourcePaths();
+  EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
+            engine::Size(320, 480));
+  EXPECT_EQ(engine::FileUtils::getInstance()->getSearchResolutionsOrder(),
+            std::vector<std::string>{"sdpi/"});
+  EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().size(), 4u);
+}
+
+TEST_F(UtilTest, HighScoreIsStoredAndFlushed) {
+  EXPECT_EQ(Util::loadHighScore(), 0);
+  Util::saveHighScore(4200);
+  EXPECT_EQ(Util::loadHighScore(), 4200);
+  EXPECT_EQ(testEngine.settings().data().at("highscore"), 4200);
+}
+
+TEST_F(UtilTest, ButtonMakers) {
+  engine::ControlButton* titled = Util::createButtonWithString("Start", 24, 200, 80);
+  ASSERT_NE(titled, nullptr);
+  ASSERT_NE(titled->getTitleLabel(), nullptr);
+  EXPECT_EQ(titled->getTitleLabel()->getString(), "Start");
+  EXPECT_EQ(titled->getTitleLabel()->getFontFile(), "Mosamosa-v1.1.ttf");
+  EXPECT_EQ(titled->getTitleLabel()->getFontSize(), 24.0f);
+  EXPECT_EQ(titled->getTitleLabel()->getColor().r, 100);
+  EXPECT_EQ(titled->getPreferredSize(), engine::Size(200, 80));
+  EXPECT_TRUE(titled->getZoomOnTouchDown());
+  engine::Scale9Sprite* pressed =
+      titled->getBackgroundSpriteForState(engine::ControlButton::State::HIGH_LIGHTED);
+  EXPECT_EQ(pressed->getFile(), "titlebutton_press.png");
+  EXPECT_EQ(pressed->getCapInsets(), engine::Rect(12, 12, 56, 56));
+  EXPECT_EQ(pressed->getSpriteRect(), engine::Rect(0, 0, 80, 80));
+  EXPECT_EQ(titled->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getFile(),
+            "titlebutton.png");
+
+  engine::ControlButton* plain = Util::createButtonWithString(nullptr, 24, 100, 40);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->getTitleLabel(), nullptr);
+
+  EXPECT_EQ(Util::createButton("missing.png"), nullptr);
+  engine::TextureCache::getInstance()->registerImageSize("ok.png", engine::Size(120, 60));
+  engine::ControlButton* image = Util::createButton("ok.png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getPreferredSize(), engine::Size(120, 60));
+  EXPECT_EQ(
+      image->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getCapInsets(),
+      engine::Rect(0, 0, 120, 60));
+  EXPECT_TRUE(image->getZoomOnTouchDown());
+}
+
+// Rows of a PNG file as RGB, top row first.
+std::vector<std::vector<unsigned char>> readPngRows(const std::string& path, int* width) {
+  std::vector<std::vector<unsigned char>> rows;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return rows;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_read_info(png, info);
+  *width = static_cast<int>(png_get_image_width(png, info));
+  const int height = static_cast<int>(png_get_image_height(png, info));
+  EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_RGB);
+  rows.assign(height, std::vector<unsigned char>(png_get_rowbytes(png, info)));
+  for (auto& row : rows) png_read_row(png, row.data(), nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return rows;
+}
+
+TEST_F(UtilTest, CaptureWritesTheFrameTopRowFirstUnderTheWritablePath) {
+  engine::FileUtils::getInstance()->setWritablePath(::testing::TempDir() + "velta-capture");
+  const std::string root = engine::FileUtils::getInstance()->getWritablePath();
+  setFrameSize(3, 2);
+  // The frame's bottom row is red, its top row blue (the read starts at the bottom).
+  engine::Renderer::getInstance()->setPixelSource([](int, int, int w, int h, std::uint8_t* out) {
+    for (int row = 0; row < h; ++row)
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* p = out + (row * w + x) * 4;
+        p[0] = row == 0 ? 255 : 0;
+        p[1] = 0;
+        p[2] = row == 0 ? 0 : 255;
+        p[3] = 255;
+      }
+  });
+  std::vector<std::pair<bool, std::string>> results;
+  auto record = [&](bool ok, const std::string& path) { results.emplace_back(ok, path); };
+
+  Util::captureScreen(record, "replaced.png");
+  Util::captureScreen(record, "shot.png");  // replaces the request that has not run
+  EXPECT_TRUE(results.empty());
+  engine::Renderer::getInstance()->render();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0], std::make_pair(true, root + "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists(root + "replaced.png"));
+  int width = 0;
+  const auto rows = readPngRows(root + "shot.png", &width);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(width, 3);
+  EXPECT_EQ(rows[0][2], 255);  // top: blue
+  EXPECT_EQ(rows[1][0], 255);  // bottom: red
+
+  const std::string absolute = root + "absolute.png";
+  Util::captureScreen(record, absolute);
+  Util::captureScreen(nullptr, root + "nobody.png");  // an empty callback is allowed
+  engine::Renderer::getInstance()->render();
+  Util::captureScreen(record, absolute);
+  engine::Renderer::getInstance()->render();
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[1], std::make_pair(true, absolute));
+
+  Util::captureScreen(record, "shot.bmp");  // the writer refuses the format
+  engine::Renderer::getInstance()->render();
+  EXPECT_EQ(results.back(), std::make_pair(false, root + "shot.bmp"));
+  engine::Renderer::reset();
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "velta/VeltaCore.h"
+
+#include "velta/Util.h"
+
+namespace velta {
+
+VeltaCore* VeltaCore::_instance = nullptr;
+
+VeltaCore* VeltaCore::getInstance() {
+  if (!_instance) _instance = new VeltaCore();
+  return _instance;
+}
+
+VeltaCore::VeltaCore()
+    : adBannerHeight(Util::getAdBannerHeight()), adIconHeight(Util::getAdIconHeight()) {}
+
+}  // namespace velta

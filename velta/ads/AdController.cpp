@@ -1,0 +1,61 @@
+#include "velta/ads/AdController.h"
+
+#include "engine/settings.h"
+
+namespace velta {
+
+namespace {
+constexpr int kNoStoredIndex = -1;
+}  // namespace
+
+AdController::AdController(std::string name) : name(std::move(name)) {}
+
+AdController::~AdController() = default;
+
+void AdController::addAdAdaptor(AdBaseAdaptor* adaptor) {
+  if (adaptor) adaptors.emplace_back(adaptor);
+}
+
+void AdController::prepare() {
+  for (const auto& adaptor : adaptors) {
+    adaptor->prepare();
+    adaptor->hide();
+  }
+  engine::UserDefault* settings = engine::UserDefault::getInstance();
+  index = settings->getIntegerForKey(key().c_str(), kNoStoredIndex);
+  if (index == kNoStoredIndex) {
+    index = 0;
+    settings->setIntegerForKey(key().c_str(), index);
+  } else {
+    next();
+  }
+  storeIndex();
+}
+
+void AdController::next() {
+  ++index;
+  // A negative index, or one past a list that got shorter, starts again at 0.
+  if (static_cast<unsigned>(index) >= adaptors.size()) index = 0;
+  storeIndex();
+}
+
+void AdController::show() {
+  for (std::size_t i = 0; i < adaptors.size(); ++i) {
+    if (static_cast<int>(i) == index)
+      adaptors[i]->show();
+    else
+      adaptors[i]->hide();
+  }
+}
+
+void AdController::hide() {
+  for (const auto& adaptor : adaptors) adaptor->hide();
+}
+
+void AdController::storeIndex() {
+  engine::UserDefault* settings = engine::UserDefault::getInstance();
+  settings->setIntegerForKey(key().c_str(), index);
+  settings->flush();
+}
+
+}  // namespace velta
