@@ -15,6 +15,10 @@ constexpr float kStretchGrowY = 1.02f;
 constexpr float kSwellGrow = 1.025f;
 constexpr float kCoinGrow = 1.05f;
 constexpr const char* kCoinFrame = "UI_Others_16_coin.png";
+constexpr int kCoinXLow = 330;  // where the coin glow starts, by the money counter
+constexpr int kCoinXHigh = 370;
+constexpr int kCoinYLow = 920;
+constexpr int kCoinYHigh = 970;
 
 struct GlowLook {
   bool swell;  // grows evenly and rides on the world scroll (the move buttons)
@@ -103,8 +107,8 @@ CCoinEffect::CCoinEffect(engine::point /*position*/, float scale) {
   const bool inScene = AddToRunningScene(sprite, kCoinZ);
   // Drawn even without a scene, so the random sequence stays the same.
   GameManager* gm = GameManager::GetInstance();
-  const int x = gm->GetRandom(330, 370);
-  const int y = gm->GetRandom(920, 970);
+  const int x = gm->GetRandom(kCoinXLow, kCoinXHigh);
+  const int y = gm->GetRandom(kCoinYLow, kCoinYHigh);
   if (inScene) sprite->setPosition(static_cast<float>(x), static_cast<float>(y));
   alpha = 255.0f;
 }

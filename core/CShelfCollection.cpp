@@ -1,6 +1,7 @@
 #include "core/CShelfCollection.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "core/CGameMain.h"
 #include "core/CInformation.h"
@@ -45,7 +46,8 @@ int TierFor(int level, int roll) {
 
 int GoodsIndexFor(int tier, int roll) {
   const int* rollMax = tier < kFourGoodsTierCount ? kFourGoodsRollMax : kThreeGoodsRollMax;
-  const int count = tier < kFourGoodsTierCount ? 4 : 3;
+  const int count = static_cast<int>(tier < kFourGoodsTierCount ? std::size(kFourGoodsRollMax)
+                                                                : std::size(kThreeGoodsRollMax));
   for (int i = 0; i < count; ++i) {
     if (roll <= rollMax[i]) return i;
   }

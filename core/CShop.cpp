@@ -26,6 +26,8 @@ constexpr float kFrontX = 320.0f;     // background x with the shop front shown
 constexpr float kBackYardX = 960.0f;  // background x with the back yard shown
 constexpr float kScrollStep = 30.0f;  // units per frame
 constexpr float kSnapDistance = 60.0f;
+constexpr float kAdIntervalSeconds = 30.0f;
+constexpr int kPityMisses = 12;  // failed restock draws that earn the pity unlock
 
 struct FurniturePlacement {
   const char* frame;
@@ -126,7 +128,7 @@ void CShop::Update(CGameMain* main, float dt) {
   information->Update();
   letterCollection->Update();
   if (isShowAd) {
-    if (adTimer > 30.0f) ShowRandomAd();
+    if (adTimer > kAdIntervalSeconds) ShowRandomAd();
     adTimer += dt;
   }
 }
@@ -135,7 +137,7 @@ void CShop::Draw() {
   gakiManager->Draw();
   trashManager->Draw();
   GameManager* gm = GameManager::GetInstance();
-  if (gm->GetNoCreateCount() > 12) {
+  if (gm->GetNoCreateCount() > kPityMisses) {
     gm->ResetNoCreateCount();
     newCreateCollection();
   }

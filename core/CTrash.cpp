@@ -35,6 +35,16 @@ constexpr float kPaperHitRate = 0.35f;
 constexpr float kFlyGravity = 1.5f;  // units per frame per frame
 constexpr float kFlySpin = 10.0f;    // degrees per frame
 constexpr float kMinFlySpeedX = 8.0f;
+constexpr float kFlySpeedXMax = 15.0f;  // units per frame, either way
+constexpr float kFlySpeedYLow = 15.0f;
+constexpr float kFlySpeedYHigh = 18.0f;
+// Where paper lies: x as a float draw, y as an int draw.
+struct PaperArea {
+  float xLow, xHigh;
+  int yLow, yHigh;
+};
+constexpr PaperArea kShopPaperArea = {250.0f, 400.0f, 310, 510};
+constexpr PaperArea kStreetPaperArea = {-530.0f, -200.0f, 310, 470};
 constexpr float kFlyLeftX = -5.0f;
 constexpr int kEvenChanceMax = 49;  // GetRandom(0, 100) <= 49: 50 in 101
 
@@ -208,15 +218,9 @@ CPaperTrash::CPaperTrash(CGameMain* gameMain, PAPER_TRASH type, bool shopSide)
 
 void CPaperTrash::PlaceAtRandom() {
   GameManager* gm = GameManager::GetInstance();
-  float x = 0.0f;
-  int y = 0;
-  if (inShop) {
-    x = gm->GetRandom(250.0f, 400.0f);
-    y = gm->GetRandom(310, 510);
-  } else {
-    x = gm->GetRandom(-530.0f, -200.0f);
-    y = gm->GetRandom(310, 470);
-  }
+  const PaperArea& area = inShop ? kShopPaperArea : kStreetPaperArea;
+  const float x = gm->GetRandom(area.xLow, area.xHigh);
+  const int y = gm->GetRandom(area.yLow, area.yHigh);
   sprite->setPosition(x, static_cast<float>(y));
   position = sprite->getPosition();
   sprite->setScale(kPaperScale * GameManager::GetScaleZRate(position.y, true, kPaperDepthBase));
@@ -245,8 +249,8 @@ void CPaperTrash::OnTouchBegan(engine::point p, CTrashManager* /*manager*/) {
   if (deleteFlag || flying || !Hit(sprite, kPaperHitRate, p)) return;
   PlayTapSound(isPlaySound, soundTime);
   GameManager* gm = GameManager::GetInstance();
-  const float speedX = gm->GetRandom(-15.0f, 15.0f);
-  const float speedY = gm->GetRandom(15.0f, 18.0f);
+  const float speedX = gm->GetRandom(-kFlySpeedXMax, kFlySpeedXMax);
+  const float speedY = gm->GetRandom(kFlySpeedYLow, kFlySpeedYHigh);
   flyVelocity = engine::point(speedX, speedY);
   if (std::fabs(flyVelocity.x) < kMinFlySpeedX) {
     const int side = gm->GetRandom(0, 100);

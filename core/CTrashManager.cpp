@@ -33,7 +33,7 @@ CTrashManager::CTrashManager(CGameMain* layer) {
             std::make_unique<CPaperTrash>(layer, static_cast<PAPER_TRASH>(kind), l < inShop));
       }
     }
-    const int minutes = static_cast<int>(gm->GetEndSecond() / 60.0);
+    const int minutes = gm->GetEndSecond() / kTrashMinuteSeconds;
     for (int i = 0; i < minutes; ++i) MinuteStep(layer);
   }
   gameMain = layer;
@@ -50,10 +50,7 @@ void CTrashManager::MinuteStep(CGameMain* layer) {
   if (anything > kEvenChanceMax) return;
   const int web = gm->GetRandom(0, 100);
   if (web <= kEvenChanceMax) {
-    const int place = gm->GetRandom(0, kWebPlaceCount - 1);
-    if (spiderFlags[place]) return;
-    trashes.push_back(std::make_unique<CSpiderTrash>(spiderWebPos[place], place, layer, true));
-    spiderFlags[place] = true;
+    AddWeb(layer, true);
     return;
   }
   if (gm->GetPaperNumNow() >= kMaxPapers) return;
@@ -66,9 +63,16 @@ void CTrashManager::MinuteStep(CGameMain* layer) {
   trashes.push_back(std::make_unique<CPaperTrash>(layer, static_cast<PAPER_TRASH>(kind), inShop));
 }
 
+void CTrashManager::AddWeb(CGameMain* layer, bool restored) {
+  const int place = GameManager::GetInstance()->GetRandom(0, kWebPlaceCount - 1);
+  if (spiderFlags[place]) return;
+  trashes.push_back(std::make_unique<CSpiderTrash>(spiderWebPos[place], place, layer, restored));
+  spiderFlags[place] = true;
+}
+
 void CTrashManager::TrashWaitCreate(CGameMain* layer) {
   GameManager* gm = GameManager::GetInstance();
-  const int minutes = static_cast<int>(gm->GetEndCreateSecond() / 60.0);
+  const int minutes = gm->GetEndCreateSecond() / kTrashMinuteSeconds;
   // A period that ran out hands over its whole length, which can exceed the scene's own
   // age; the count never runs past the current minute, so live trash keeps coming.
   const int countLimit = gm->GetTime() / kTrashMinuteSeconds + 1;
@@ -93,10 +97,7 @@ void CTrashManager::EntryTrash() {
   GameManager* gm = GameManager::GetInstance();
   const int web = gm->GetRandom(0, 100);
   if (web <= kEvenChanceMax) {
-    const int place = gm->GetRandom(0, kWebPlaceCount - 1);
-    if (spiderFlags[place]) return;
-    trashes.push_back(std::make_unique<CSpiderTrash>(spiderWebPos[place], place, gameMain, false));
-    spiderFlags[place] = true;
+    AddWeb(gameMain, false);
     return;
   }
   if (gm->GetPaperNumNow() >= kMaxPapers) return;

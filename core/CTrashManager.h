@@ -31,7 +31,8 @@ class CTrashManager final {
   std::size_t GetTrashCount() const { return trashes.size(); }
 
  private:
-  void MinuteStep(CGameMain* layer);  // one minute of time away, restored looks
+  void MinuteStep(CGameMain* layer);             // one minute of time away, restored looks
+  void AddWeb(CGameMain* layer, bool restored);  // draws a place; a free one gets a web
 
   CGameMain* gameMain = nullptr;  // the layer new webs join
   bool spiderFlags[kWebPlaceCount] = {};

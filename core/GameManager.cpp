@@ -19,6 +19,7 @@ namespace {
 constexpr int kVideoBonusLastCount = 19;  // the rush ends once more than this have arrived
 constexpr float kDepthRange = 530.0f;     // units
 constexpr float kDepthStep = 200.0f;      // units per depth unit
+constexpr double kSecondsPerMicrosecond = 0.000001;
 
 // Bounds of what a real game can have written. Kids: 50 counted plus video rushes;
 // paper: created only while at most 9 lie around; steps and draws: an 8-hour period at
@@ -42,7 +43,7 @@ engine::UserDefault& Settings() {
 // Whole seconds as int: wall-clock values overflow in 2038, as the stored keys are int.
 int WholeSeconds(const engine::WallTime& t) {
   return static_cast<int>(static_cast<double>(t.seconds) +
-                          static_cast<double>(t.microseconds) * 0.000001);
+                          static_cast<double>(t.microseconds) * kSecondsPerMicrosecond);
 }
 
 void NoteCut(const char* key, std::string& report) {

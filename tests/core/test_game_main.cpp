@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/Common.h"
-#include "engine/java_bridge.h"
 #include "porting/KivESCLayer.h"
 #include "porting/Kivmanager.h"
 #include "support/game_fixture.h"
+#include "support/host_recorder.h"
 
 namespace {
 
 constexpr float kOpeningZ = 400.0f;
+constexpr const char* kOpeningImages[] = {"UI_BG_25_opening.png", "UI_BG_22_tutorial01.png",
+                                          "UI_BG_23_tutorial02.png", "UI_BG_24_tutorial03.png"};
 constexpr int kSettleFrames = 150;  // enough for a page to ease into place
 constexpr engine::point kOkashiIcon{190.0f, 170.0f};
 constexpr engine::point kUraguchiButton{110.0f, 930.0f};
@@ -28,16 +31,10 @@ class GameMainTest : public GameTest {
     for (const char* frame : {"UI_Icon_01_okashi.png", "UI_button_06_uraguchi.png"}) {
       frames->registerFrame(frame, {100, 100});
     }
-    auto registry = std::make_unique<engine::JavaRegistry>();
-    registry->registerStaticMethod("morvo/zorbet/VeltaMainActivity", "KivCallJava",
-                                   "(Ljava/lang/String;)V",
-                                   [this](const std::vector<engine::JavaValue>& args) {
-                                     commands.push_back(std::get<std::string>(args.at(0)));
-                                     return engine::JavaValue{};
-                                   });
-    engine::java::setBackend(std::move(registry));
+    for (const char* image : kOpeningImages) {
+      engine::TextureCache::getInstance()->registerImageSize(image, {640, 1136});
+    }
   }
-  ~GameMainTest() override { engine::java::setBackend(nullptr); }
 
   void Store(const char* key, int value) {
     engine::UserDefault::getInstance()->setIntegerForKey(key, value);
@@ -47,10 +44,16 @@ class GameMainTest : public GameTest {
     engine().runFrames(1);
     ASSERT_NE(gameMainPtr, nullptr);
   }
+  // The opening images, told from other pictures of their depth by their files.
   std::vector<engine::Node*> OpeningSprites() const {
     std::vector<engine::Node*> found;
     for (engine::Node* child : gameMainPtr->getChildren()) {
-      if (child->getGlobalZOrder() == kOpeningZ) found.push_back(child);
+      const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (!sprite || !sprite->getTexture() || child->getGlobalZOrder() != kOpeningZ) continue;
+      const std::string& path = sprite->getTexture()->getPath();
+      if (std::any_of(std::begin(kOpeningImages), std::end(kOpeningImages),
+                      [&path](const char* file) { return path.find(file) != std::string::npos; }))
+        found.push_back(child);
     }
     return found;
   }
@@ -65,20 +68,13 @@ class GameMainTest : public GameTest {
     engine().touchBegan({fromX, 500.0f});
     engine().touchEnded({toX, 500.0f});
   }
-  int EffectPlays(const char* file) {
-    int count = 0;
-    for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(file) != std::string::npos) ++count;
-    }
-    return count;
-  }
   int EscLayers() const {
     return static_cast<int>(
         std::count_if(gameMainPtr->getChildren().begin(), gameMainPtr->getChildren().end(),
                       [](engine::Node* n) { return dynamic_cast<KivESCLayer*>(n) != nullptr; }));
   }
 
-  std::vector<std::string> commands;
+  HostRecorder host;
 };
 
 TEST_F(GameMainTest, FirstRunShowsTheOpeningImageCentredWithTheTutorialToItsRight) {
@@ -218,7 +214,7 @@ TEST_F(GameMainTest, BackKeyOpensOneExitLayer) {
   engine().runFrames(1);
   EXPECT_EQ(EscLayers(), 1);
   EXPECT_TRUE(Kivmanager::getInstance()->isEscLayerShown);
-  EXPECT_TRUE(commands.empty());
+  EXPECT_TRUE(host.commands.empty());
 }
 
 TEST_F(GameMainTest, BackKeySendsQuitEachTimeOnceTheHostHasTheKey) {
@@ -228,7 +224,7 @@ TEST_F(GameMainTest, BackKeySendsQuitEachTimeOnceTheHostHasTheKey) {
   engine().pressBack();
   engine().pressBack();
   EXPECT_EQ(EscLayers(), 0);
-  EXPECT_EQ(commands, (std::vector<std::string>{"Quit", "Quit"}));
+  EXPECT_EQ(host.commands, (std::vector<std::string>{"Quit", "Quit"}));
 }
 
 TEST_F(GameMainTest, OnlyItsOwnSceneClearsTheGlobalPointer) {

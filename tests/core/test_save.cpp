@@ -1,12 +1,15 @@
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "support/game_fixture.h"
-
+#include "core/CShop.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "kids/CGaki.h"
+#include "support/game_layer_fixture.h"
 
 namespace {
 
@@ -287,6 +290,75 @@ TEST_P(ReturnTest, ReturnCatchesUpTheTimeAwayOrThePlansLength) {
 INSTANTIATE_TEST_SUITE_P(StillRunningOrRanOutWhileAway, ReturnTest,
                          ::testing::Values(ReturnRow{2, 600, 300, 300, 0},
                                            ReturnRow{1, 600, 600, 900, 300}));
+
+// The return from the background with the real managers of the shop floor, told apart by
+// which scripted draws each of them gets.
+class CatchUpTest : public GameLayerTest {
+ protected:
+  CatchUpTest() {
+    game().SetStartTime();
+    game().DataLoad();  // a first run: nothing to catch up at construction
+    shop = std::make_unique<CShop>(layer);
+    game().SaveGameMainPtr(layer);
+  }
+
+  // Items 0 to 2 of a shelf: they share one place and rise in global z.
+  std::vector<engine::Node*> FirstItems(engine::point place, float firstZ) const {
+    std::vector<engine::Node*> items;
+    for (engine::Node* child : layer->getChildren()) {
+      const float z = child->getGlobalZOrder();
+      if (child->getPosition() == place && z > firstZ - 0.05f && z < firstZ + 0.25f)
+        items.push_back(child);
+    }
+    return items;
+  }
+
+  std::unique_ptr<CShop> shop;
+};
+
+TEST_F(CatchUpTest, ReturnRunsTrashThenStockThenKidsThenToysThenSweets) {
+  constexpr int kAwaySeconds = 900;  // 15 trash minutes, two toys draws, no sweets draw
+  game().SetSiireType(GameManager::SIIRE_30MIN);
+  game().OnSiireFlag();
+  game().ResetSireTime();
+  engine().clock().advanceSeconds(60);
+  shop->Draw();              // the shelves fill for the new period
+  game().AddGakiNumNow(49);  // room for exactly one more kid
+  game().BackGroundSave();
+  engine().clock().advanceSeconds(kAwaySeconds);
+
+  // Trash: a web at place 1, then place 1 is taken every minute after.
+  for (int minute = 0; minute < 15; ++minute) ScriptInts({0, 0, 1});
+  // Kids: the first kid draw puts it in the shop. Toys: two hits on entry 0. A kid drawing
+  // after the toys would stand on the street; sweets drawing first would collect entry 1.
+  ScriptInts({60});
+  for (int i = 0; i < 40; ++i) random().PushInt(0);
+  const int misses = game().GetNoCreateCount();
+  game().BackGroundLoad();
+
+  ASSERT_EQ(game().GetEndCreateSecond(), kAwaySeconds);
+  EXPECT_GT(random().ScriptedIntsLeft(), 0u);  // every draw was a scripted one
+  random().ClearScript();
+  shop->DataSave();
+  EXPECT_EQ(engine().settings().data().at("isSpiderTrash1"), 0);
+  EXPECT_EQ(engine().settings().data().at("isSpiderTrash2"), 1);
+  EXPECT_EQ(engine().settings().data().at("isSpiderTrash3"), 0);
+  EXPECT_EQ(game().GetGakiTypeNumNow(CGaki::HANATARE), 1);
+  EXPECT_EQ(game().GetGakiShopNumNow(CGaki::HANATARE), 1);
+  EXPECT_TRUE(game().GetIsCollection(0));
+  EXPECT_FALSE(game().GetIsCollection(1));
+  EXPECT_EQ(game().GetNoCreateCount(), misses + 1);
+  EXPECT_EQ(game().GetSiireCount(), 3);
+  // 960 s into a 1800 s plan at level 1: the first of each shelf's three items has sold.
+  for (const auto& [place, firstZ] :
+       {std::pair{engine::point(72, 461), 2.0f}, std::pair{engine::point(533, 381), 2.3f}}) {
+    const std::vector<engine::Node*> items = FirstItems(place, firstZ);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FALSE(items[0]->isVisible());
+    EXPECT_TRUE(items[1]->isVisible());
+    EXPECT_TRUE(items[2]->isVisible());
+  }
+}
 
 TEST_F(SaveTest, ReturnWithoutAPeriodRunningDoesNothing) {
   StoreSave(1);

@@ -2,47 +2,31 @@
 #include <string>
 
 #include "core/CBackShop.h"
-#include "core/CGameMain.h"
 #include "core/CGrandma.h"
 #include "core/CInformation.h"
 #include "core/CShop.h"
 #include "core/Common.h"
-#include "support/game_fixture.h"
+#include "support/game_layer_fixture.h"
 
 namespace {
 
 constexpr const char* kBannerSoundFile = "SYS_007.mp3";
 
-class SceneryTest : public GameTest {
+class SceneryTest : public GameLayerTest {
  protected:
   SceneryTest() {
     for (const char* frame : grandmaAnim) {
       engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(120, 200));
     }
-    scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    layer = new CGameMain();  // a bare layer: no set-up
-    scene->addChild(layer);
-    layer->release();
   }
 
   engine::Sprite* LastSprite() const {
     return static_cast<engine::Sprite*>(layer->getChildren().back());
   }
-  int BannerSounds() {
-    int count = 0;
-    for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(kBannerSoundFile) != std::string::npos) ++count;
-    }
-    return count;
-  }
   bool FrameIs(const engine::Sprite* sprite, const char* name) const {
     return sprite->getSpriteFrame() ==
            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
   }
-
-  engine::Scene* scene = nullptr;
-  CGameMain* layer = nullptr;
 };
 
 TEST_F(SceneryTest, BannerIgnoresEntriesOfTheSaveAndShowsANewOneOnce) {
@@ -60,7 +44,7 @@ TEST_F(SceneryTest, BannerIgnoresEntriesOfTheSaveAndShowsANewOneOnce) {
   banner.Update();
   EXPECT_TRUE(banner.IsShowing());
   EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 0.0f);
-  EXPECT_EQ(BannerSounds(), 1);
+  EXPECT_EQ(EffectPlays(kBannerSoundFile), 1);
 
   int shownUpdates = 1;
   for (int i = 0; i < 400 && banner.IsShowing(); ++i) {
@@ -69,7 +53,7 @@ TEST_F(SceneryTest, BannerIgnoresEntriesOfTheSaveAndShowsANewOneOnce) {
     if (sprite->getRotationSkewX() == 0.0f) ++shownUpdates;
   }
   EXPECT_EQ(shownUpdates, 182);
-  EXPECT_EQ(BannerSounds(), 1);
+  EXPECT_EQ(EffectPlays(kBannerSoundFile), 1);
   banner.Update();
   EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 90.0f);
   EXPECT_FALSE(banner.IsShowing());
@@ -83,7 +67,7 @@ TEST_F(SceneryTest, BannerAnnouncesThePityUnlockToo) {
   banner.Update();
   EXPECT_TRUE(game().GetIsCollection(1));
   EXPECT_TRUE(banner.IsShowing());
-  EXPECT_EQ(BannerSounds(), 1);
+  EXPECT_EQ(EffectPlays(kBannerSoundFile), 1);
 }
 
 TEST_F(SceneryTest, GrandmaPlaysHerSevenFramesAndEndsAtRest) {

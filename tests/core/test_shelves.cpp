@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CGameMain.h"
 #include "core/CInformation.h"
 #include "core/COkashiCollection.h"
 #include "core/COmotyaCollection.h"
 #include "core/CShop.h"
 #include "core/Common.h"
-#include "support/game_fixture.h"
+#include "support/game_layer_fixture.h"
 
 namespace {
 
@@ -16,14 +15,9 @@ constexpr int kMiss = 100;
 
 enum class Shelf { Okashi, Omotya };
 
-class ShelfTest : public GameTest {
+class ShelfTest : public GameLayerTest {
  protected:
   ShelfTest() {
-    scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    layer = new CGameMain();  // a bare layer: no set-up
-    scene->addChild(layer);
-    layer->release();
     game().SetStartTime();
     shop = std::make_unique<CShop>(layer);  // a first run: levels 1, nothing to catch up
     information = std::make_unique<CInformation>(layer);
@@ -69,8 +63,6 @@ class ShelfTest : public GameTest {
     return mask;
   }
 
-  engine::Scene* scene = nullptr;
-  CGameMain* layer = nullptr;
   std::unique_ptr<CShop> shop;
   std::unique_ptr<CInformation> information;
   std::unique_ptr<COkashiCollection> okashi;

@@ -7,27 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/CGameMain.h"
-#include "support/game_fixture.h"
+#include "support/game_layer_fixture.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A shop on a bare game layer in the running scene, without the rest of the game scene.
-class ShopTest : public GameTest {
+class ShopTest : public GameLayerTest {
  protected:
   ShopTest() {
-    layer = new CGameMain();
     layer->engine::Layer::init();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    engine::Director::getInstance()->runWithScene(scene);
     engine().runFrames(1);
-  }
-  ~ShopTest() override {
-    shop.reset();
-    layer->release();
   }
 
   void StoreSave(int money, int okashi, int omotya, int souzi) {
@@ -52,7 +43,6 @@ class ShopTest : public GameTest {
     return ids;
   }
 
-  CGameMain* layer = nullptr;
   std::unique_ptr<CShop> shop;
 };
 

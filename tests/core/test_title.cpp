@@ -10,9 +10,9 @@
 
 #include "core/CGameMain.h"
 #include "core/Common.h"
-#include "engine/java_bridge.h"
 #include "porting/Kivmanager.h"
 #include "support/game_fixture.h"
+#include "support/host_recorder.h"
 
 namespace {
 
@@ -46,18 +46,8 @@ class TitleTest : public GameTest {
     engine::FileUtils::getInstance()->setAssetRoot(assets.string());
     engine::TextureCache::getInstance()->setManualAsync(true);
     engine::TextureCache::getInstance()->registerImageSize("Kivres/Kivnorvix.png", {100, 80});
-
-    auto registry = std::make_unique<engine::JavaRegistry>();
-    registry->registerStaticMethod("morvo/zorbet/VeltaMainActivity", "KivCallJava",
-                                   "(Ljava/lang/String;)V",
-                                   [this](const std::vector<engine::JavaValue>& args) {
-                                     commands.push_back(std::get<std::string>(args.at(0)));
-                                     return engine::JavaValue{};
-                                   });
-    engine::java::setBackend(std::move(registry));
   }
   ~TitleTest() override {
-    engine::java::setBackend(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(assets, ignored);
   }
@@ -71,13 +61,6 @@ class TitleTest : public GameTest {
     engine().runFrames(1);  // the completions run on the main thread
   }
   void Load() { CompleteLoads({0, 0, 0}); }
-  int EffectPlays(const char* file) {
-    int count = 0;
-    for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(file) != std::string::npos) ++count;
-    }
-    return count;
-  }
   bool GameStarted() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     for (engine::Node* child : scene->getChildren()) {
@@ -87,12 +70,12 @@ class TitleTest : public GameTest {
   }
 
   std::filesystem::path assets;
-  std::vector<std::string> commands;
+  HostRecorder host;
 };
 
 TEST_F(TitleTest, AsksForTheSplashAndTakesNoTouchUntilEveryAtlasIsIn) {
   RunTitle();
-  EXPECT_EQ(commands, std::vector<std::string>{"ShowSplash"});
+  EXPECT_EQ(host.commands, std::vector<std::string>{"ShowSplash"});
   CompleteLoads({0, 0});
   engine().runSeconds(4.0f);
   engine().tap(kAnywhere);
@@ -154,7 +137,7 @@ TEST_F(TitleTest, ExtraButtonSendsNorvixAndDoesNotStartTheGame) {
   engine().runSeconds(3.5f);
   engine().tap(kNorvixCentre);
   engine().runFrames(1);
-  EXPECT_EQ(commands, (std::vector<std::string>{"ShowSplash", "Norvix"}));
+  EXPECT_EQ(host.commands, (std::vector<std::string>{"ShowSplash", "Norvix"}));
   EXPECT_FALSE(GameStarted());
 }
 
@@ -165,7 +148,7 @@ TEST_F(TitleTest, BackKeyDoesNothing) {
   engine().pressBack();
   engine().runFrames(1);
   EXPECT_FALSE(GameStarted());
-  EXPECT_EQ(commands, std::vector<std::string>{"ShowSplash"});
+  EXPECT_EQ(host.commands, std::vector<std::string>{"ShowSplash"});
 }
 
 TEST_F(TitleTest, TouchAfterTheTitleWentAwayReachesNothing) {

@@ -1,11 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CGameMain.h"
 #include "core/CTrash.h"
 #include "core/CTrashManager.h"
 #include "core/Common.h"
-#include "support/game_fixture.h"
+#include "support/game_layer_fixture.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr float kFrameSide = 100.0f;  // webs hit within +-30, papers within +-1
 constexpr const char* kTapSoundFile = "SYS_006.mp3";
 constexpr int kNothing = 100;  // an idle or miss draw
 
-class TrashTest : public GameTest {
+class TrashTest : public GameLayerTest {
  protected:
   TrashTest() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
@@ -22,11 +21,6 @@ class TrashTest : public GameTest {
           "UI_Icon_15_trash03.png", "UI_Icon_16_trash03.png"}) {
       frames->registerFrame(name, engine::Size(kFrameSide, kFrameSide));
     }
-    scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    layer = new CGameMain();  // a bare layer: no set-up
-    scene->addChild(layer);
-    layer->release();
     game().SetStartTime();
   }
 
@@ -36,16 +30,6 @@ class TrashTest : public GameTest {
     store()->setIntegerForKey("saveTime", GameManager::GetRealTime() - secondsAway);
     game().SetStartTime();
   }
-  int TapSounds() {
-    int count = 0;
-    for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(kTapSoundFile) != std::string::npos) ++count;
-    }
-    return count;
-  }
-
-  engine::Scene* scene = nullptr;
-  CGameMain* layer = nullptr;
 };
 
 TEST_F(TrashTest, FirstRunRestoresNothingAndDrawsNothing) {
@@ -167,7 +151,7 @@ TEST_F(TrashTest, WebTappedTwiceWhileFadingFreesItsPlaceOnce) {
 
   manager.OnTouchBegan(place);
   EXPECT_FALSE(manager.GetSpiderFlag(0));  // free at once, while the web still fades
-  EXPECT_EQ(TapSounds(), 1);
+  EXPECT_EQ(EffectPlays(kTapSoundFile), 1);
 
   // The tapped web shakes 2 units right a frame for ten frames.
   ScriptInts({2, 0, kNothing});
@@ -182,7 +166,7 @@ TEST_F(TrashTest, WebTappedTwiceWhileFadingFreesItsPlaceOnce) {
   // Only the old web lies under this point: its second tap must leave the new one's place.
   manager.OnTouchBegan(engine::point(place.x + 45.0f, place.y));
   EXPECT_TRUE(manager.GetSpiderFlag(0));
-  EXPECT_EQ(TapSounds(), 1);  // still inside the 0.3 s throttle
+  EXPECT_EQ(EffectPlays(kTapSoundFile), 1);  // still inside the 0.3 s throttle
 }
 
 TEST_F(TrashTest, TappedWebFadesOutAndIsErasedAfterTheNextTouch) {
@@ -217,7 +201,7 @@ TEST_F(TrashTest, PaperFliesOnceAndDropsItsCountersWhenItLeaves) {
   ScriptFloats({3.0f, 15.0f});  // x speed below 8 ...
   ScriptInts({0, 0});           // ... becomes 8; spins right
   manager.OnTouchBegan(engine::point(300.0f, 400.0f));
-  EXPECT_EQ(TapSounds(), 1);
+  EXPECT_EQ(EffectPlays(kTapSoundFile), 1);
   manager.Update(1.0f / 60.0f);
   EXPECT_FLOAT_EQ(paper->getPositionX(), 308.0f);
   EXPECT_FLOAT_EQ(paper->getPositionY(), 413.5f);
@@ -251,7 +235,7 @@ TEST_F(TrashTest, OneTapHitsEveryPieceUnderItWithOneSoundPerKind) {
   manager.OnTouchBegan(place);
   EXPECT_FALSE(manager.GetSpiderFlag(0));
   EXPECT_EQ(random().ScriptedFloatsLeft(), 0u);  // both papers took off
-  EXPECT_EQ(TapSounds(), 2);                     // one for the webs, one for the papers
+  EXPECT_EQ(EffectPlays(kTapSoundFile), 2);      // one for the webs, one for the papers
 
   // The throttles reopen after 0.3 s of updates.
   for (int i = 0; i < 10; ++i) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "core/GameManager.h"
 #include "engine/testing.h"
@@ -33,6 +34,15 @@ class GameTest : public ::testing::Test {
   }
   void ScriptFloats(std::initializer_list<float> values) {
     for (float v : values) random().PushFloat(v);
+  }
+
+  // How many times an effect whose path contains file was played.
+  int EffectPlays(const char* file) {
+    int count = 0;
+    for (const auto& call : testEngine.audio().callsOf("playEffect")) {
+      if (call.path.find(file) != std::string::npos) ++count;
+    }
+    return count;
   }
 
  private:
