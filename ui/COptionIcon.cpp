@@ -3,6 +3,16 @@
 #include "core/CGameMain.h"
 #include "core/GameManager.h"
 #include "ui/COptionWindow.h"
+#include "ui/UiSteps.h"
+
+namespace {
+
+const engine::point kIconPosition{580.0f, 850.0f};
+constexpr float kIconScale = 0.9f;
+constexpr float kIconZ = 50.0f;
+constexpr int kOpenSound = 10;
+
+}  // namespace
 
 COptionIcon::COptionIcon(CGameMain* main, CShop* shopModel) {
   shop = shopModel;
@@ -10,12 +20,19 @@ COptionIcon::COptionIcon(CGameMain* main, CShop* shopModel) {
   isOpen = false;
   window = std::make_unique<COptionWindow>(main, shopModel);
   sprite = engine::Sprite::createWithSpriteFrameName("UI_button_08_config.png");
-  sprite->setPosition(580.0f, 850.0f);
-  sprite->setScale(0.9f);
+  sprite->setPosition(kIconPosition);
+  sprite->setScale(kIconScale);
   main->addChild(sprite);
-  sprite->setGlobalZOrder(50.0f);
+  sprite->setGlobalZOrder(kIconZ);
 }
 
 void COptionIcon::OnTouch(engine::point p) {
-  if (getIconSpriteRect().containsPoint(p)) GameManager::GetInstance()->OnCanTouch();
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm->GetIconCanTouch() || !gm->CanOpenOption()) return;
+  window->OnTouch(p);
+  if (getIconSpriteRect().containsPoint(p) && !isOpen) {
+    isOpen = true;
+    window->OnSprite();
+    uisteps::PlaySound(kOpenSound);
+  }
 }

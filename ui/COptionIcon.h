@@ -1,5 +1,5 @@
-// The options gear. For now it shows its sprite, opens nothing and saves the switches;
-// a tap on it hands world taps straight back, since no window of its own will.
+// The options gear: opens the options window on a tap and forwards touches, frames and
+// saving to it. It stays visible while windows come and go.
 #pragma once
 
 #include "ui/CIconBase.h"
@@ -11,6 +11,7 @@ class COptionIcon final : public CIconBase {
  public:
   COptionIcon(CGameMain* main, CShop* shop);
 
+  // Only while icon taps are allowed and no other window holds the options lock.
   void OnTouch(engine::point p) override;
   void OnTouchMoved(engine::point p) override { window->OnTouchMoved(p); }
   void OnTouchEnded(engine::point p) override { window->OnTouchEnded(p); }

@@ -40,9 +40,10 @@ bool CWindow::SlideStep(engine::Sprite* part, engine::point target, engine::poin
   return snapped;
 }
 
-void CWindow::SwingLamps(int first, int count, int swingCounter, float decay) {
+void CWindow::SwingLamps(int first, int count, int swingCounter, float decay, float baseRate) {
   for (int j = 0; j < count; ++j) {
-    const float angle = static_cast<float>(swingCounter) * (0.2f - 0.02f * static_cast<float>(j));
+    const float angle =
+        static_cast<float>(swingCounter) * (baseRate - 0.02f * static_cast<float>(j));
     sprites[first + j]->setRotation(std::sin(angle) * swingPower);
     swingPower *= decay;
   }

@@ -44,9 +44,10 @@ class CWindow {
   // Steps a part toward target at moveSpeed; within 1.5 x moveSpeed of snap it lands on
   // snap. True when it snapped.
   bool SlideStep(engine::Sprite* part, engine::point target, engine::point snap);
-  // Swings lamps [first, first + count) of sprites on swingCount, decaying swingPower
-  // by decay after each lamp; the counter is not advanced here.
-  void SwingLamps(int first, int count, int swingCounter, float decay);
+  // Swings lamps [first, first + count) of sprites on swingCount, lamp j at the rate
+  // baseRate - 0.02 j, decaying swingPower by decay after each lamp; the counter is not
+  // advanced here.
+  void SwingLamps(int first, int count, int swingCounter, float decay, float baseRate = 0.2f);
   // Hides every visible sprite / shows every sprite (the lazily built windows).
   void HideAllSprites();
   void ShowAllSprites();

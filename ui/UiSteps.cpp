@@ -5,6 +5,17 @@
 #include "core/CEffect.h"
 #include "core/Common.h"
 
+namespace {
+
+constexpr float kScrollBottom = 300.0f;  // lowest bottom edge of a tall image
+constexpr float kUnderGap = 100.0f;      // from the image's bottom edge to its close button
+
+int HalfHeight(const engine::Sprite* image) {
+  return static_cast<int>(image->getContentSize().height) / 2;
+}
+
+}  // namespace
+
 namespace uisteps {
 
 void DrawDigits(const std::vector<engine::Sprite*>& sprites, int first, int value) {
@@ -43,6 +54,38 @@ void PlaySound(int index) {
     return;
   }
   engine::AudioPlayer::getInstance()->playEffect(sound[index]);
+}
+
+float TallImageTopY(const engine::Sprite* image) {
+  return designHeight - static_cast<float>(HalfHeight(image));
+}
+
+void ClampTallImage(engine::Sprite* image, float& scrollY) {
+  const float half = static_cast<float>(HalfHeight(image));
+  if (scrollY < designHeight - half) {
+    scrollY = designHeight - half;
+    image->setPositionY(scrollY);
+  }
+  if (scrollY > half + kScrollBottom) {
+    scrollY = half + kScrollBottom;
+    image->setPositionY(scrollY);
+  }
+}
+
+float ScrollTallImage(engine::Sprite* image, engine::point p, engine::point& touchPoint,
+                      float& scrollY) {
+  const float moveY = p.y - touchPoint.y;
+  if (moveY != 0.0f) {
+    scrollY += moveY;
+    image->setPositionY(scrollY);
+  }
+  touchPoint.y = p.y;
+  ClampTallImage(image, scrollY);
+  return moveY;
+}
+
+void PlaceUnderTallImage(engine::Sprite* button, const engine::Sprite* image) {
+  button->setPositionY(image->getPositionY() - static_cast<float>(HalfHeight(image)) - kUnderGap);
 }
 
 }  // namespace uisteps

@@ -24,4 +24,17 @@ void DeleteEffects(std::vector<CIconTouchEffect*>& effects);
 // Plays entry index of the sound table as an effect.
 void PlaySound(int index);
 
+// A tall image (a letter) read over the screen, H its height in whole pixels.
+// Its centre y with the top edge at the top of the screen.
+float TallImageTopY(const engine::Sprite* image);
+// Keeps scrollY within [1136 - H/2, H/2 + 300], the lower bound applied first, so an image
+// shorter than 836 rests with its bottom edge at 300; the image moves when a bound applies.
+void ClampTallImage(engine::Sprite* image, float& scrollY);
+// Moves the image by the finger's vertical move since touchPoint, which follows the
+// finger, then clamps. Returns the move.
+float ScrollTallImage(engine::Sprite* image, engine::point p, engine::point& touchPoint,
+                      float& scrollY);
+// The close button 100 units below the image's bottom edge, its x unchanged.
+void PlaceUnderTallImage(engine::Sprite* button, const engine::Sprite* image);
+
 }  // namespace uisteps

@@ -2,18 +2,115 @@
 
 #include <gtest/gtest.h>
 
-#include "ui_scene.h"
+#include <string>
+#include <vector>
+
+#include "test_option_scene.h"
 
 namespace {
 
-class HelpTest : public UiSceneTest {};
+constexpr float kSettleSeconds = 2.0f;
+constexpr float kFirstImageCentred = 320.0f;
+constexpr float kTapY = 700.0f;
 
-TEST_F(HelpTest, HelpPagesEndAtOnceAndHandTheIconsBack) {
-  StartGame();
+class HelpTest : public OptionSceneTest {
+ protected:
+  // Presses the options window's help button; the lift is left to the test.
+  void PressHelp() {
+    StartGame();
+    OpenOptions();
+    engine().touchBegan(kHelp);
+  }
+  // Lifts from the help button, then waits for the first image to settle.
+  void ShowFirstImage() {
+    PressHelp();
+    engine().touchEnded(kHelp);
+    engine().runSeconds(kSettleSeconds);
+    ASSERT_FLOAT_EQ(ImageXs().at(0), kFirstImageCentred);
+    engine().audio().clear();
+  }
+  void Gesture(float dx) {
+    engine().touchBegan({320.0f, kTapY});
+    engine().touchMoved({320.0f + dx, kTapY});
+    engine().touchEnded({320.0f + dx, kTapY});
+  }
+};
+
+TEST_F(HelpTest, LiftingFromTheHelpButtonSlidesTheFirstImageIn) {
+  PressHelp();
+  EXPECT_TRUE(game().GetIsHelp());
+  EXPECT_FALSE(game().GetIconCanTouch());
+  EXPECT_EQ(ImageXs(), (std::vector<float>{960.0f, 1600.0f, 2240.0f}));
+  engine().audio().clear();
+  engine().touchEnded(kHelp);
+  EXPECT_EQ(Plays(kPageTurnSound), 1);
+  engine().runFrames(1);
+  const float firstStep = 960.0f - ImageXs().at(0);
+  EXPECT_GT(firstStep, 55.0f);  // about 60 units a frame when a page away
+  EXPECT_LT(firstStep, 65.0f);
+  engine().runSeconds(kSettleSeconds);
+  EXPECT_EQ(ImageXs(), (std::vector<float>{320.0f, 960.0f, 1600.0f}));
+}
+
+struct PageCase {
+  const char* name;
+  std::vector<float> swipes;  // dx of each lift after the first image came in
+  float firstImageX;
+  int pageTurns;
+};
+
+class PageTest : public HelpTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageTest, SwipesAndTapsTurnThePages) {
+  ShowFirstImage();
+  const PageCase& c = GetParam();
+  for (float dx : c.swipes) Gesture(dx);
+  engine().runSeconds(kSettleSeconds);
+  EXPECT_FLOAT_EQ(ImageXs().at(0), c.firstImageX);
+  EXPECT_EQ(Plays(kPageTurnSound), c.pageTurns);
+  EXPECT_TRUE(game().GetIsHelp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageTest,
+    ::testing::Values(PageCase{"RightSwipeOnTheFirstImage", {25.0f}, 320.0f, 0},
+                      PageCase{"RightSwipeOnTheSecondImage", {0.0f, 25.0f}, 320.0f, 2},
+                      PageCase{"Tap", {0.0f}, -320.0f, 1},
+                      PageCase{"LeftSwipe", {-150.0f}, -320.0f, 1},
+                      PageCase{"ShortRightDragIsATap", {20.0f}, -320.0f, 1},
+                      PageCase{"TwoForward", {0.0f, -30.0f}, -960.0f, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpTest, ThreeLiftsAfterTheFirstImageEndTheHelp) {
+  ShowFirstImage();
+  Gesture(0.0f);
+  Gesture(0.0f);
+  Gesture(0.0f);
+  EXPECT_EQ(ImageXs().size(), 3u);  // sliding out
+  engine().runSeconds(kSettleSeconds);
+  EXPECT_TRUE(ImageXs().empty());
+  EXPECT_FALSE(game().GetIsHelp());
+  EXPECT_TRUE(game().GetIconCanTouch());
+  // The options window stays open with world taps off, and takes touches again.
+  EXPECT_TRUE(WindowShown());
+  EXPECT_FALSE(game().GetCanTouch());
+  engine().audio().clear();
+  Gesture(0.0f);
+  EXPECT_EQ(Plays(kPageTurnSound), 0);
+  Tap(kMusic);
+  EXPECT_FALSE(SwitchOn(kMusic));
+  Tap(kHelp);  // the help pages run again from their start
+  EXPECT_EQ(ImageXs().size(), 3u);
+}
+
+TEST_F(HelpTest, WithoutARunningSceneTheHelpEndsAtOnce) {
   game().SetIsHelp(true);
   game().OffIconCanTouch();
-  gameMainPtr->CreateHelp();
-  engine().runFrames(1);
+  CHelp help;
+  help.OnTouch({0.0f, 0.0f});
+  help.OnTouchEnded({0.0f, 0.0f});
+  help.Update();
+  EXPECT_TRUE(help.GetCanDelete());
   EXPECT_FALSE(game().GetIsHelp());
   EXPECT_TRUE(game().GetIconCanTouch());
 }

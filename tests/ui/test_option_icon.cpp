@@ -2,35 +2,79 @@
 
 #include <gtest/gtest.h>
 
-#include "ui_scene.h"
+#include <string>
+
+#include "test_option_scene.h"
 
 namespace {
 
-class OptionIconTest : public UiSceneTest {};
+constexpr engine::point kOkashiIcon{190.0f, 170.0f};
+const char* const kOkashiWindow = "UI_BG_03_okashi.png";
 
-TEST_F(OptionIconTest, TheScenesSaveStoresTheThreeSwitches) {
+class OptionIconTest : public OptionSceneTest {};
+
+enum class Arrange { kNothing, kIconsLocked, kOptionsLocked, kOtherWindowOpen };
+
+struct GearCase {
+  const char* name;
+  Arrange arrange;
+  bool opens;
+  bool canTouchAfter;
+};
+
+class GearTest : public OptionSceneTest, public ::testing::WithParamInterface<GearCase> {};
+
+TEST_P(GearTest, ATapOnTheGearOpensTheWindowOnlyWhenNothingElseHoldsTheIcons) {
   StartGame();
-  game().OffIsNotice();
-  const int flushes = engine().settings().flushCount();
-  gameMainPtr->Save();
-  EXPECT_GT(engine().settings().flushCount(), flushes);
-  EXPECT_EQ(Flushed("onBGM"), 1);
-  EXPECT_EQ(Flushed("onSE"), 1);
-  EXPECT_EQ(Flushed("isNotice"), 0);
+  const GearCase& c = GetParam();
+  if (c.arrange == Arrange::kIconsLocked) game().OffIconCanTouch();
+  if (c.arrange == Arrange::kOptionsLocked) game().OffCanOpenOption();
+  if (c.arrange == Arrange::kOtherWindowOpen) Tap(kOkashiIcon);
+  engine().audio().clear();
+  Tap(kGear);
+  EXPECT_EQ(WindowShown(), c.opens);
+  EXPECT_EQ(Plays(kClickSound), c.opens ? 1 : 0);
+  EXPECT_EQ(game().GetCanTouch(), c.canTouchAfter);
+  EXPECT_TRUE(OnlyShowing("UI_button_08_config.png")->isVisible());
+  if (c.arrange == Arrange::kNothing) {
+    // Not a window icon for the scene: the back button stays away, the lock stays open.
+    EXPECT_FALSE(OnlyShowing("UI_button_01_back_off.png")->isVisible());
+    EXPECT_TRUE(game().CanOpenOption());
+  }
+  if (c.arrange == Arrange::kOtherWindowOpen) {
+    EXPECT_FALSE(Visible(kOkashiWindow).empty());
+  }
 }
 
-TEST_F(OptionIconTest, StoredSwitchesSetTheVolumesOfANewScene) {
-  engine::UserDefault::getInstance()->setBoolForKey("onBGM", false);
-  StartGame();  // stores both switches on again before the scene is made
-  EXPECT_FLOAT_EQ(engine::AudioPlayer::getInstance()->getBackgroundMusicVolume(), 0.45f);
-  EXPECT_FLOAT_EQ(engine::AudioPlayer::getInstance()->getEffectsVolume(), 0.405f);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Gates, GearTest,
+    ::testing::Values(GearCase{"Opens", Arrange::kNothing, true, false},
+                      GearCase{"IconTapsOff", Arrange::kIconsLocked, false, true},
+                      GearCase{"OptionsLocked", Arrange::kOptionsLocked, false, false},
+                      GearCase{"AnotherWindowOpen", Arrange::kOtherWindowOpen, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OptionIconTest, ATapOnTheGearHandsWorldTapsBack) {
+TEST_F(OptionIconTest, TheCloseButtonClosesAtTheFirstMoveAndHandsWorldTapsBack) {
   StartGame();
-  Tap({580.0f, 850.0f});
+  OpenOptions();
+  engine().touchBegan(kClose);
+  EXPECT_TRUE(WindowShown());
+  EXPECT_FALSE(game().GetCanTouch());
+  engine().touchMoved({kClose.x + 5.0f, kClose.y});
+  EXPECT_FALSE(WindowShown());
   EXPECT_TRUE(game().GetCanTouch());
-  EXPECT_FALSE(OnlyShowing("UI_button_01_back_off.png")->isVisible());
+  engine().touchEnded({kClose.x + 5.0f, kClose.y});
+  OpenOptions();  // and the gear opens it again
+}
+
+TEST_F(OptionIconTest, AnotherWindowIconClosesTheOptions) {
+  StartGame();
+  OpenOptions();
+  Tap(kOkashiIcon);
+  EXPECT_FALSE(WindowShown());
+  EXPECT_FALSE(Visible(kOkashiWindow).empty());
+  EXPECT_FALSE(game().GetCanTouch());
+  EXPECT_FALSE(game().CanOpenOption());
 }
 
 }  // namespace

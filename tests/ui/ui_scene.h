@@ -41,6 +41,8 @@ class UiSceneTest : public GameTest {
   void StartGame(const ShopStart& start = {}) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("save", 1);
+    // Saved just now: no time away to catch up at start.
+    store->setIntegerForKey("saveTime", static_cast<int>(engine::clock::nowSeconds()));
     store->setIntegerForKey("helpEnd", 1);
     store->setIntegerForKey("siireType", 2);
     store->setIntegerForKey("money", start.money);

@@ -1,0 +1,165 @@
+#include "ui/CZukanData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_zukan_scene.h"
+
+namespace {
+
+constexpr int kGoods = 4;
+constexpr int kFirstLetter = 48;
+constexpr int kLastLetter = 59;
+constexpr const char* kClose = "UI_button_11_option_tojiru.png";
+constexpr const char* kComplete = "UI_BG_21_complete.png";
+
+class ZukanDataTest : public ZukanSceneTest {
+ protected:
+  // Opens the entry from its slot; the opening touch has ended twice after this.
+  void OpenEntry(int id) {
+    game().OnCollection(id);
+    OpenBook();
+    ShowPage(id / 12 + 1);
+    const float drop = id >= kFirstLetter ? 15.0f : 5.0f;
+    Tap(Slot(id) - engine::point(0.0f, drop));
+    engine().runFrames(12);
+  }
+  engine::Sprite* Picture(int id) { return OnlyWithImage(zukanInfoTBL[id]); }
+  engine::Sprite* CloseButton() {
+    for (engine::Sprite* s : WithFrame(kClose)) {
+      if (s->getGlobalZOrder() == 400.0f) return s;
+    }
+    return nullptr;
+  }
+  bool PageOpen() { return game().GetIconCanTouch() == false; }
+  // The page's own backdrop and complete screen (the shop's letter has its twins).
+  engine::Sprite* Complete() { return WithImage(kComplete).front(); }
+  engine::Sprite* Backdrop() { return WithFrame("Art_zukan_61.png").front(); }
+};
+
+TEST_F(ZukanDataTest, AGoodsEntryOpensWithItsPictureAndStaysPutUntilClosed) {
+  StartGame();
+  OpenEntry(kGoods);
+  ASSERT_TRUE(Picture(kGoods)->isVisible());
+  EXPECT_EQ(Picture(kGoods)->getPosition(), engine::point(320.0f, 668.0f));
+  EXPECT_EQ(CloseButton()->getPosition(), kEntryClose);
+  EXPECT_TRUE(ImageShown("FB.png"));
+  EXPECT_EQ(Plays(10), 2);
+
+  Tap({320.0f, 1000.0f});  // a touch beside the close button moves nothing
+  engine().runFrames(12);
+  EXPECT_EQ(Picture(kGoods)->getPosition(), engine::point(320.0f, 668.0f));
+  EXPECT_TRUE(PageOpen());
+}
+
+struct CloseCase {
+  const char* name;
+  bool moves;            // slide the finger after the press
+  int framesBeforeLift;  // updates between the press and the lift
+  int closedAfter;       // updates after the press (or the move) until the page is closed
+};
+
+class ZukanDataCloseTest : public ZukanDataTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ZukanDataCloseTest, TheCloseButtonClosesAtTheNextMoveOrEnd) {
+  const CloseCase& c = GetParam();
+  StartGame();
+  OpenEntry(kGoods);
+  game().OnIsNewTouch();
+  engine().audio().clear();
+  engine().touchBegan(kEntryClose);
+  engine().runFrames(1);  // the press reaches the page
+  EXPECT_EQ(Plays(11), 1);
+  EXPECT_FALSE(game().GetIsNewTouch());
+  EXPECT_TRUE(PageOpen());
+  if (c.moves) engine().touchMoved(kEntryClose + engine::point(0.0f, 5.0f));
+  engine().runFrames(c.framesBeforeLift);
+  if (!c.moves) {
+    EXPECT_TRUE(PageOpen());
+  }
+  engine().touchEnded(kEntryClose);
+  engine().runFrames(c.closedAfter);
+  EXPECT_FALSE(PageOpen());
+  EXPECT_FALSE(Picture(kGoods)->isVisible());
+  EXPECT_EQ(Plays(11), 1);
+  engine().runFrames(1);  // the share button follows the picture at the next update
+  EXPECT_FALSE(ImageShown("FB.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, ZukanDataCloseTest,
+                         ::testing::Values(CloseCase{"LiftAfterTheDeliveredPress", false, 2, 0},
+                                           CloseCase{"Slide", true, 0, 0},
+                                           // A quick tap ends at the book's second delivery.
+                                           CloseCase{"QuickTap", false, 0, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ScrollCase {
+  const char* name;
+  float height;
+  float openY;
+  float dragDy;
+  float scrolledY;
+};
+
+class ZukanLetterScrollTest : public ZukanDataTest,
+                              public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
+  const ScrollCase& c = GetParam();
+  RegisterImage(zukanInfoTBL[kFirstLetter], {400.0f, c.height});
+  StartGame();
+  OpenEntry(kFirstLetter);
+  engine::Sprite* letter = Picture(kFirstLetter);
+  EXPECT_EQ(Plays(17), 1);
+  EXPECT_EQ(letter->getPositionY(), c.openY);
+  EXPECT_TRUE(Backdrop()->isVisible());
+  EXPECT_FALSE(ImageShown("FB.png"));
+  const engine::point start{320.0f, 700.0f};
+  engine().touchBegan(start);
+  engine().runFrames(1);
+  engine().touchMoved(start + engine::point(0.0f, c.dragDy));
+  EXPECT_EQ(letter->getPositionY(), c.scrolledY);
+  EXPECT_EQ(CloseButton()->getPositionY(), c.scrolledY - c.height / 2.0f - 100.0f);
+  engine().touchEnded(start + engine::point(0.0f, c.dragDy));
+  engine().runFrames(12);
+  EXPECT_EQ(letter->getPositionY(), c.scrolledY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, ZukanLetterScrollTest,
+    ::testing::Values(ScrollCase{"TallUp", 1000.0f, 636.0f, 100.0f, 736.0f},
+                      ScrollCase{"TallUpToTheBottomEdgeAt300", 1000.0f, 636.0f, 500.0f, 800.0f},
+                      ScrollCase{"TallDownStopsAtTheTop", 1000.0f, 636.0f, -300.0f, 636.0f},
+                      ScrollCase{"ShortRests", 600.0f, 600.0f, 200.0f, 600.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime) {
+  RegisterImage(zukanInfoTBL[kLastLetter], {400.0f, 1000.0f});
+  const engine::point close{320.0f, 36.0f};  // under the letter at 636
+  StartGame();
+  OpenEntry(kLastLetter);
+  for (int reading = 0; reading < 2; ++reading) {
+    engine().audio().clear();
+    Tap(close);
+    engine().runFrames(12);
+    EXPECT_EQ(Plays(18), 1) << reading;
+    EXPECT_TRUE(Complete()->isVisible());
+    EXPECT_FALSE(Picture(kLastLetter)->isVisible());
+    EXPECT_TRUE(PageOpen());
+
+    Tap(close);
+    engine().runFrames(12);
+    EXPECT_EQ(Plays(11), 1);
+    EXPECT_FALSE(Complete()->isVisible());
+    EXPECT_FALSE(CloseButton()->isVisible());
+    EXPECT_FALSE(PageOpen());
+    EXPECT_FALSE(gameMainPtr == nullptr);
+
+    Tap(Slot(kLastLetter) - engine::point(0.0f, 15.0f));  // read it again
+    engine().runFrames(12);
+    EXPECT_TRUE(Picture(kLastLetter)->isVisible());
+  }
+}
+
+}  // namespace

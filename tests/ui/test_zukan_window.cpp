@@ -1,0 +1,128 @@
+#include "ui/CZukanWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "test_zukan_scene.h"
+
+namespace {
+
+using ZukanWindowTest = ZukanSceneTest;
+
+constexpr const char* kEmpty = "UI_Infomation_05_empty.png";
+constexpr const char* kBadge = "UI_Infomation_02_new.png";
+constexpr const char* kLamp = "UI_Others_13_light05_on.png";
+
+struct SlotCase {
+  const char* name;
+  int id;
+  bool collected;
+  engine::point at;  // with the entry's page shown
+  float scale;
+};
+
+class ZukanSlotTest : public ZukanWindowTest, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(ZukanSlotTest, ASlotShowsItsPictureOrStaysEmpty) {
+  const SlotCase& c = GetParam();
+  StartGame();
+  if (c.collected) game().OnCollection(c.id);
+  OpenBook();
+  ShowPage(c.id / 12 + 1);
+  engine::Sprite* slot = At(c.collected ? collectionTexture[c.id] : kEmpty, c.at);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FLOAT_EQ(slot->getScaleX(), c.scale);
+  const engine::point badge{c.at.x + 50.0f, zukanSlotPos[c.id % 12].y + 15.0f};
+  EXPECT_EQ(At(kBadge, badge) != nullptr, c.collected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ZukanSlotTest,
+    ::testing::Values(SlotCase{"LockedGoods", 24, false, {160.0f, 880.0f}, 1.0f},
+                      SlotCase{"Goods", 24, true, {160.0f, 875.0f}, 1.0f},
+                      SlotCase{"Child", 41, true, {480.0f, 750.0f}, 0.55f},
+                      SlotCase{"LastLetter", 59, true, {480.0f, 475.0f}, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZukanWindowTest, TheChosenPageRestsCentredWithTheOthers640Apart) {
+  StartGame();
+  OpenBook();
+  ShowPage(3);
+  const std::vector<engine::Sprite*> pages = Pages();
+  ASSERT_EQ(pages.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pages[i]->getPositionX(), -960.0f + 640.0f * i) << i;
+  const std::vector<engine::Sprite*> lamps = WithFrame(kLamp);
+  ASSERT_EQ(lamps.size(), 10u);
+  EXPECT_EQ(lamps[4]->getPositionX(), 52.0f);  // page 3's lamps hang 548 apart
+  EXPECT_EQ(lamps[5]->getPositionX(), 600.0f);
+}
+
+TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryIsOpened) {
+  constexpr int kGoods = 4;
+  const engine::point badge = Slot(kGoods) + engine::point(50.0f, 15.0f);
+  StartGame();
+  game().OnCollection(kGoods);
+  engine().runFrames(2);
+  EXPECT_FALSE(game().GetIsNew(kGoods));  // raised only while the book is open
+  OpenBook();
+  EXPECT_TRUE(game().GetIsNew(kGoods));
+  EXPECT_NE(At(kBadge, badge), nullptr);
+  engine().runSeconds(1.1f);
+  EXPECT_EQ(Flushed(saveIsNew[kGoods]), 1);
+  EXPECT_EQ(Flushed(saveIsNewDead[kGoods]), 0);
+
+  Tap(kBackButton);
+  OpenBook();
+  EXPECT_NE(At(kBadge, badge), nullptr);  // still not looked at
+
+  Tap(Slot(kGoods));
+  engine().runFrames(1);
+  EXPECT_EQ(Plays(10), 3);  // two openings of the book and the entry
+  EXPECT_EQ(At(kBadge, badge), nullptr);
+  EXPECT_TRUE(game().GetIsNewDead(kGoods));
+  engine().runSeconds(1.1f);
+  EXPECT_EQ(Flushed(saveIsNewDead[kGoods]), 1);
+
+  constexpr int kChild = 36 + 5;  // collected while the book is open: its badge comes at once
+  game().OnCollection(kChild);
+  engine().runFrames(1);
+  EXPECT_TRUE(game().GetIsNew(kChild));
+}
+
+TEST_F(ZukanWindowTest, ATapOnALockedSlotDoesNothing) {
+  StartGame();
+  OpenBook();
+  engine().audio().clear();
+  Tap(Slot(4));
+  engine().runFrames(12);
+  EXPECT_EQ(Plays(10), 0);
+  EXPECT_TRUE(game().GetIconCanTouch());
+  EXPECT_FALSE(ImageShown(zukanInfoTBL[4]));
+}
+
+TEST_F(ZukanWindowTest, TheLampsSwingAfterAPageChangeAndThenKeepTheirAngle) {
+  StartGame();
+  OpenBook();
+  engine::Sprite* lamp = WithFrame(kLamp)[0];
+  const float rested = lamp->getRotation();
+  EXPECT_LE(std::fabs(rested), 0.5f);
+  engine().runFrames(5);
+  EXPECT_EQ(lamp->getRotation(), rested);
+
+  Tap(PageButtonAt(2));
+  float widest = 0.0f;
+  for (int frame = 0; frame < 40; ++frame) {
+    engine().runFrames(1);
+    widest = std::max(widest, std::fabs(lamp->getRotation()));
+  }
+  EXPECT_GT(widest, 3.0f);
+  engine().runFrames(kSettleFrames);
+  const float settled = lamp->getRotation();
+  engine().runFrames(5);
+  EXPECT_EQ(lamp->getRotation(), settled);
+}
+
+}  // namespace
