@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CGameMain.h"
+#include "core/Common.h"
 #include "core/GameManager.h"
 #include "engine/engine.h"
 #include "engine/sdl/software_renderer.h"
@@ -71,7 +72,8 @@ BENCHMARK(BM_GameSceneFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRendererFrame640x1136(benchmark::State& state) {
   GameScene scene;
-  engine::sdl::SoftwareRenderer renderer(640, 1136);
+  engine::sdl::SoftwareRenderer renderer(static_cast<int>(designWidth),
+                                         static_cast<int>(designHeight));
   const engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   renderer.render(engine::buildDrawList(running));  // decodes the atlases once
   for (auto _ : state) renderer.render(engine::buildDrawList(running));

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <set>
 
 #include "core/GameApplication.h"

@@ -1,41 +1,43 @@
 #include "desktop/HeadlessRunner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "desktop/DesktopHost.h"
+#include "desktop/HostOptions.h"
 #include "engine/engine.h"
 #include "engine/sdl/software_renderer.h"
 
 namespace {
 
 constexpr int kTouchId = 0;
+constexpr int kExitOk = 0;
 
 using Kind = ScriptCommand::Kind;
 
-bool takeScreenshot(const std::string& file) {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size canvas = director->getWinSize();
-  engine::sdl::SoftwareRenderer renderer(static_cast<int>(canvas.width),
-                                         static_cast<int>(canvas.height));
-  renderer.render(engine::buildDrawList(director->getRunningScene()));
-  return renderer.saveScreenshot(file);
+// Nothing is drawn frame by frame headless: a screenshot or a screen capture draws the
+// frame it reads.
+void drawFrame(engine::sdl::SoftwareRenderer& renderer) {
+  renderer.render(engine::buildDrawList(engine::Director::getInstance()->getRunningScene()));
 }
 
-// Carries out one command; false when it cannot be done.
-bool run(DesktopHost& host, const ScriptCommand& command) {
+// Carries out one command; "" when done, else why it could not be.
+std::string run(DesktopHost& host, engine::sdl::SoftwareRenderer& renderer,
+                const ScriptCommand& command) {
   engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
   engine::Application* application = host.application();
   const engine::point at(command.x, command.y);
   switch (command.kind) {
     case Kind::frames:
       for (int i = 0; i < command.count && !host.ended(); ++i) host.runFrame();
-      return true;
+      return "";
     case Kind::wait: {
       const double interval = engine::Director::getInstance()->getAnimationInterval();
       const long frames = std::lround(command.seconds / interval);
       for (long i = 0; i < frames && !host.ended(); ++i) host.runFrame();
-      return true;
+      return "";
     }
     case Kind::tap:
       events->dispatchTouchBegan(kTouchId, at);
@@ -67,38 +69,51 @@ bool run(DesktopHost& host, const ScriptCommand& command) {
       break;
     case Kind::clock:
       host.advanceClock(command.seconds);
-      return true;
+      return "";
     case Kind::host:
       host.deliverHostCode(command.count);
       break;
     case Kind::screenshot:
-      return takeScreenshot(command.file);
+      drawFrame(renderer);
+      return renderer.saveScreenshot(command.file) ? ""
+                                                   : "cannot write the screenshot " + command.file;
     case Kind::dump:
       host.dumpSettings();
-      return true;
+      return "";
     case Kind::quit:
       application->applicationDidEnterBackground();  // saves, as when the app is closed
       engine::Director::getInstance()->end();
-      return true;
+      return "";
   }
   host.runFrame();
-  return true;
+  return "";
 }
 
 }  // namespace
 
 int runHeadless(DesktopHost& host, const std::vector<ScriptCommand>& commands,
                 const std::string& scriptName) {
+  const engine::Size canvas = engine::Director::getInstance()->getWinSize();
+  engine::sdl::SoftwareRenderer renderer(static_cast<int>(canvas.width),
+                                         static_cast<int>(canvas.height));
+  engine::Renderer* frames = engine::Renderer::getInstance();
+  frames->setPixelSource([&renderer](int x, int y, int width, int height, std::uint8_t* out) {
+    drawFrame(renderer);
+    renderer.readFramePixels(x, y, width, height, out);
+  });
+  int exitCode = kExitOk;
   for (const ScriptCommand& command : commands) {
     if (host.ended()) {
       std::cerr << "desktop: the game ended its main loop before " << scriptName << ":"
                 << command.line << "; the rest of the script is skipped\n";
-      return 0;
+      break;
     }
-    if (!run(host, command)) {
-      std::cerr << scriptName << ":" << command.line << ": the command could not be carried out\n";
-      return 2;
+    if (const std::string problem = run(host, renderer, command); !problem.empty()) {
+      std::cerr << scriptName << ":" << command.line << ": " << problem << "\n";
+      exitCode = kExitBadInput;
+      break;
     }
   }
-  return 0;
+  frames->setPixelSource(nullptr);
+  return exitCode;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+constexpr int kExitBadInput = 2;  // a bad command line or script
+
 struct HostOptions {
   bool headless = false;
   std::string script;                 // headless: the script to run

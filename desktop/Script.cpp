@@ -5,13 +5,13 @@
 #include <map>
 #include <sstream>
 
+#include "core/Common.h"
+
 namespace {
 
 constexpr double kMaxWaitSeconds = 3600;               // one hour of frames
 constexpr double kMaxClockSeconds = 10 * 365 * 86400;  // ten years
 constexpr int kMaxFrames = 1000000;
-constexpr float kCanvasWidth = 640;    // design units
-constexpr float kCanvasHeight = 1136;  // design units
 
 using Kind = ScriptCommand::Kind;
 
@@ -82,8 +82,12 @@ std::string readArguments(const std::string& name, Arguments arguments,
       double x = 0, y = 0;
       if (args.size() != 2 || !toNumber(args[0], &x) || !toNumber(args[1], &y))
         return name + " needs X Y in design units";
-      if (x < 0 || x > kCanvasWidth || y < 0 || y > kCanvasHeight)
-        return name + " needs X from 0 to 640 and Y from 0 to 1136";
+      if (x < 0 || x > designWidth || y < 0 || y > designHeight) {
+        std::ostringstream message;
+        message << name << " needs X from 0 to " << designWidth << " and Y from 0 to "
+                << designHeight;
+        return message.str();
+      }
       command->x = static_cast<float>(x);
       command->y = static_cast<float>(y);
       return "";

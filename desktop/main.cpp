@@ -1,5 +1,6 @@
 // The desktop host: plays the game in a window, or runs a script headless.
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kExitFailure = 1;
-constexpr int kExitBadInput = 2;
 constexpr int kIdleWaitMs = 100;  // while minimised
 
 int runWindowed(DesktopHost& host) {
@@ -37,6 +37,10 @@ int runWindowed(DesktopHost& host) {
   engine::sdl::SoftwareRenderer renderer(static_cast<int>(canvas.width),
                                          static_cast<int>(canvas.height));
   director->setRenderBackend(&renderer);
+  engine::Renderer* frames = engine::Renderer::getInstance();
+  frames->setPixelSource([&renderer](int x, int y, int width, int height, std::uint8_t* out) {
+    renderer.readFramePixels(x, y, width, height, out);
+  });
   host.launch();
   while (!director->isEnded()) {
     const auto start = std::chrono::steady_clock::now();
@@ -55,6 +59,7 @@ int runWindowed(DesktopHost& host) {
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
   }
+  frames->setPixelSource(nullptr);
   director->setRenderBackend(nullptr);
   engine::AudioPlayer::getInstance()->setBackend(nullptr);  // closes the device before SDL goes
   return 0;

@@ -7,7 +7,6 @@
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/render.h"
-#include "engine/renderer.h"
 #include "engine/scheduler.h"
 
 namespace engine {

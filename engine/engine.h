@@ -15,7 +15,6 @@
 #include "engine/node.h"
 #include "engine/ref.h"
 #include "engine/render.h"
-#include "engine/renderer.h"
 #include "engine/scheduler.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"

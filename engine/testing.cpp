@@ -1,13 +1,12 @@
 #include "engine/testing.h"
 
-#include "engine/renderer.h"
-
 #include <cmath>
 
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/file_utils.h"
 #include "engine/ref.h"
+#include "engine/render.h"
 #include "engine/texture_cache.h"
 
 namespace engine::testing {

@@ -82,9 +82,14 @@ bool ControlButton::initWithTitleAndBackground(Label* title, Scale9Sprite* backg
   }
   if (title) {
     title_ = title;
+    title->setPosition(centre());
     addChild(title, 1);
   }
   return background != nullptr;
+}
+
+point ControlButton::centre() const {
+  return point(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
 }
 
 void ControlButton::setBackgroundSpriteForState(Scale9Sprite* background, State state) {
@@ -97,6 +102,7 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* background, State 
   }
   backgrounds_[state] = background;
   background->setPreferredSize(getContentSize());
+  background->setPosition(centre());
   background->setVisible(state == State::NORMAL);
   addChild(background, 0);
 }
@@ -112,9 +118,9 @@ void ControlButton::setPreferredSize(const Size& size) {
   setContentSize(size);
   for (auto& entry : backgrounds_) {
     entry.second->setPreferredSize(size);
-    entry.second->setPosition(size.width * 0.5f, size.height * 0.5f);
+    entry.second->setPosition(centre());
   }
-  if (title_) title_->setPosition(size.width * 0.5f, size.height * 0.5f);
+  if (title_) title_->setPosition(centre());
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Interface widgets: nine-slice sprites, TTF labels and control buttons. Headless: they
-// keep what they were made with and their layout sizes; the desktop renderer draws them.
+// Interface widgets: nine-slice sprites, TTF labels and control buttons. They keep what
+// they were made with and their layout; no render backend draws them.
 #pragma once
 
 #include <map>
@@ -92,6 +92,7 @@ class ControlButton : public Node {
   bool initWithTitleAndBackground(Label* title, Scale9Sprite* background);
 
  private:
+  point centre() const;                         // where the title and the backgrounds sit
   Label* title_ = nullptr;                      // held by the scene graph
   std::map<State, Scale9Sprite*> backgrounds_;  // retained
   bool zoomOnTouchDown_ = false;

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "engine/image.h"
-#include "engine/renderer.h"
+#include "engine/render.h"
 #include "velta/UtilImpl.h"
 #include "velta/ViewFrame.h"
 

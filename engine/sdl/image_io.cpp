@@ -27,6 +27,14 @@ void jpegFail(j_common_ptr info) {
 }
 void jpegQuiet(j_common_ptr) {}
 
+// libjpeg's errors jump back to the caller's setjmp; its messages are dropped.
+jpeg_error_mgr* quietJumpingErrors(JpegErrors& errors) {
+  jpeg_error_mgr* manager = jpeg_std_error(&errors.base);
+  manager->error_exit = jpegFail;
+  manager->output_message = jpegQuiet;
+  return manager;
+}
+
 Image loadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -49,9 +57,7 @@ struct JpegRows {
 Image loadJpeg(std::FILE* file) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = jpegFail;
-  errors.base.output_message = jpegQuiet;
+  info.err = quietJumpingErrors(errors);
   const auto work = std::make_unique<JpegRows>();
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
@@ -113,9 +119,7 @@ bool saveJpeg(const std::string& path, const Image& image, int quality) {
   if (!file) return false;
   jpeg_compress_struct info{};
   JpegErrors errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = jpegFail;
-  errors.base.output_message = jpegQuiet;
+  info.err = quietJumpingErrors(errors);
   const auto work = std::make_unique<JpegRows>();
   work->row.resize(static_cast<std::size_t>(image.width) * 3);
   if (setjmp(errors.jump)) {

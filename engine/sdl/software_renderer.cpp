@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
@@ -19,6 +21,7 @@ constexpr std::uint32_t kDstAlpha = 772;
 constexpr std::uint32_t kOneMinusDstAlpha = 773;
 constexpr std::uint32_t kDstColor = 774;
 constexpr std::uint32_t kOneMinusDstColor = 775;
+constexpr std::uint8_t kClearPixel[4] = {0, 0, 0, 255};  // the canvas's clear colour, RGBA
 
 // The GL blend factor for one channel, 0..255.
 int blendFactor(std::uint32_t code, const int* src, const int* dst, int channel) {
@@ -94,10 +97,8 @@ const Image* SoftwareRenderer::pixelsOf(const Texture2D* texture) {
 }
 
 void SoftwareRenderer::render(const std::vector<DrawItem>& items) {
-  for (std::size_t i = 0; i < canvas_.rgba.size(); i += 4) {
-    canvas_.rgba[i] = canvas_.rgba[i + 1] = canvas_.rgba[i + 2] = 0;
-    canvas_.rgba[i + 3] = 255;
-  }
+  for (std::size_t i = 0; i < canvas_.rgba.size(); i += 4)
+    std::memcpy(&canvas_.rgba[i], kClearPixel, 4);
   for (const DrawItem& item : items) {
     Quad quad;
     quad.toDesign = item.transform;
@@ -116,22 +117,15 @@ void SoftwareRenderer::render(const std::vector<DrawItem>& items) {
       const point& offset = sprite->getFrameOffset();
       quad.area = Rect((quad.content.width - size.width) / 2 + offset.x,
                        (quad.content.height - size.height) / 2 + offset.y, size.width, size.height);
-    } else if (const auto* layer = dynamic_cast<const LayerColor*>(item.node)) {
-      const Color4B& fill = layer->getFillColor();
+    } else if (dynamic_cast<const LayerColor*>(item.node)) {
+      // A colour layer's fill is its node colour and opacity, so setColor recolours it.
       quad.area = Rect(0, 0, quad.content.width, quad.content.height);
-      quad.tint[0] = fill.r * colour.r / 255;
-      quad.tint[1] = fill.g * colour.g / 255;
-      quad.tint[2] = fill.b * colour.b / 255;
     } else {
       continue;
     }
     if (quad.area.size.width <= 0 || quad.area.size.height <= 0 || opacity == 0) continue;
-    if (quad.texture) {
-      quad.tint[0] = colour.r;
-      quad.tint[1] = colour.g;
-      quad.tint[2] = colour.b;
-    }
-    for (int c = 0; c < 3; ++c) quad.tint[c] = quad.tint[c] * opacity / 255;
+    const int rgb[3] = {colour.r, colour.g, colour.b};
+    for (int c = 0; c < 3; ++c) quad.tint[c] = rgb[c] * opacity / 255;
     quad.tint[3] = opacity;
     drawQuad(quad);
   }
@@ -201,6 +195,27 @@ void SoftwareRenderer::drawQuad(const Quad& q) {
                            dst[c] * blendFactor(q.blend.dst, src, dst, c) + 127) /
                           255;
         out[c] = static_cast<std::uint8_t>(std::min(255, value));
+      }
+    }
+  }
+}
+
+void SoftwareRenderer::readFramePixels(int x, int y, int width, int height,
+                                       std::uint8_t* out) const {
+  const GLView* view = Director::getInstance()->getOpenGLView();
+  const float frameHeight = view ? view->getFrameSize().height : static_cast<float>(canvas_.height);
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column, out += 4) {
+      // The frame pixel's centre, y down, then in design units, one canvas pixel each.
+      const point pixel(x + column + 0.5f, frameHeight - (y + row + 0.5f));
+      const point design =
+          view ? view->convertFrameToDesign(pixel) : point(pixel.x, frameHeight - pixel.y);
+      const int cx = static_cast<int>(std::floor(design.x));
+      const int cy = static_cast<int>(std::floor(canvas_.height - design.y));
+      if (cx < 0 || cy < 0 || cx >= canvas_.width || cy >= canvas_.height) {
+        std::memcpy(out, kClearPixel, 4);
+      } else {
+        std::copy_n(canvas_.pixel(cx, cy), 4, out);  // opaque, so premultiplied is straight
       }
     }
   }

@@ -4,6 +4,7 @@
 // headless runs take screenshots with it; the window shows its canvas.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +26,9 @@ class SoftwareRenderer final : public RenderBackend {
 
   const Image& canvas() const { return canvas_; }      // premultiplied, opaque
   bool saveScreenshot(const std::string& path) const;  // PNG; false (and one log line) on failure
+  // The canvas as the view's frame shows it (Renderer's pixel source): device pixels, rows
+  // bottom to top, RGBA; the letterbox bars and anything outside the frame read opaque black.
+  void readFramePixels(int x, int y, int width, int height, std::uint8_t* out) const;
 
  private:
   struct Quad;

@@ -3,9 +3,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,8 +35,9 @@ class HeadlessHost : public ::testing::Test {
  protected:
   HeadlessHost() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() /
-          ("candyshop_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+    std::string name = test->name();  // a table case's name holds a '/'
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir = fs::temp_directory_path() / ("candyshop_" + name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -130,6 +133,11 @@ struct BadScript {
   const char* script;
   const char* message;  // expected on stderr
 };
+
+// Names the case in test listings by what it expects.
+void PrintTo(const BadScript& bad, std::ostream* out) {
+  *out << bad.message;
+}
 
 class BadScripts : public HeadlessHost, public ::testing::WithParamInterface<BadScript> {};
 

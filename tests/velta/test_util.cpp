@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/renderer.h"
+#include "engine/render.h"
 #include "host_fixture.h"
 #include "ui/SNSListener.h"
 
@@ -209,6 +209,9 @@ TEST_F(UtilTest, ButtonMakers) {
   EXPECT_EQ(pressed->getFile(), "titlebutton_press.png");
   EXPECT_EQ(pressed->getCapInsets(), engine::Rect(12, 12, 56, 56));
   EXPECT_EQ(pressed->getSpriteRect(), engine::Rect(0, 0, 80, 80));
+  // Added after the size was set, the pressed background still fills the button.
+  EXPECT_EQ(pressed->getPreferredSize(), engine::Size(200, 80));
+  EXPECT_EQ(pressed->getPosition(), engine::point(100, 40));
   EXPECT_EQ(titled->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getFile(),
             "titlebutton.png");
 
