@@ -42,7 +42,6 @@ CCoin::CCoin(CGameMain* gameMain, engine::point start, int value, CShop* shop)
   sprite->setPosition(start);
   position = start;
   floorY = start.y - kFloorDrop;
-  spin = 0.0f;
   velocity.x = Game()->GetRandom(kPopXLow, kPopXHigh);
   velocity.y = Game()->GetRandom(kPopYLow, kPopYHigh);
   bounceSpeed = velocity.y;
@@ -51,9 +50,7 @@ CCoin::CCoin(CGameMain* gameMain, engine::point start, int value, CShop* shop)
   sprite->setGlobalZOrder(Game()->GetScaleZRate(start.y, false, kZBase) + kZAboveKids);
 }
 
-CCoin::~CCoin() {
-  for (CCoinEffect* effect : effects) delete effect;
-}
+CCoin::~CCoin() = default;
 
 void CCoin::Update() {
   if (canDelete) return;  // the sprite has left the scene
@@ -78,22 +75,19 @@ void CCoin::Update() {
   velocity.y -= kGravity;
   position += velocity;
   sprite->setPosition(Game()->GetOffsetPositionX() + position.x, position.y);
-  for (CCoinEffect* effect : effects) effect->Update();
-  auto finished = std::find_if(effects.begin(), effects.end(),
-                               [](const CCoinEffect* e) { return e->GetCanDelete(); });
-  while (finished != effects.end()) {
-    delete *finished;
-    effects.erase(finished);
-    if (!canDelete) sprite->removeFromParentAndCleanup(true);
-    canDelete = true;
-    finished = std::find_if(effects.begin(), effects.end(),
-                            [](const CCoinEffect* e) { return e->GetCanDelete(); });
-  }
+  for (const auto& effect : effects) effect->Update();
+  const auto finished =
+      std::remove_if(effects.begin(), effects.end(),
+                     [](const std::unique_ptr<CCoinEffect>& e) { return e->GetCanDelete(); });
+  if (finished == effects.end()) return;
+  effects.erase(finished, effects.end());
+  sprite->removeFromParentAndCleanup(true);
+  canDelete = true;
 }
 
 void CCoin::Arrive() {
   sprite->setVisible(false);
-  effects.push_back(new CCoinEffect(position, sprite->getScale()));
+  effects.push_back(std::make_unique<CCoinEffect>(position, sprite->getScale()));
   // On the shop front the coin sounds are throttled; on the back yard every coin sounds.
   const bool shopFront = Game()->GetShopFocus();
   if (!shopFront || !Game()->GetIsCoinSE()) {

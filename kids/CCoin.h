@@ -2,6 +2,7 @@
 // counter, sparkles there and raises the displayed money by its value.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/engine.h"
@@ -32,12 +33,12 @@ class CCoin final {
   engine::Sprite* sprite = nullptr;  // held by the scene graph
   engine::point position;            // world position
   engine::point velocity;
-  std::vector<CCoinEffect*> effects;  // owned
-  CShop* shop = nullptr;              // not owned
+  std::vector<std::unique_ptr<CCoinEffect>> effects;  // the arrival sparkle
+  CShop* shop = nullptr;                              // not owned
   float bounceSpeed = 0.0f;
   float floorY = 0.0f;
-  float flySpeed = 3.0f;
-  float spin = 0.0f;  // degrees
+  const float flySpeed = 3.0f;  // units per frame of pull toward the counter
+  float spin = 0.0f;            // degrees
   bool canDelete = false;
   bool isFly = false;
   bool isArrived = false;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kShopRightX = 610.0f;
-constexpr float kMovingZ = 20.0f;
 constexpr float kFallGravityStep = 0.5f;  // added per falling frame
 constexpr float kFallDrag = 0.99f;
 constexpr int kSitFrames = 60;             // landed frames before the walk
@@ -78,7 +77,7 @@ void CDebchin::MovePatern(float dt) {
 }
 
 void CDebchin::Twist() {
-  sprite->setRotationSkewY(std::sin(static_cast<float>(frameCount) * kTwistRate) * kTwistDegrees);
+  sprite->setRotationSkewY(FrameSine(kTwistRate, kTwistDegrees));
 }
 
 void CDebchin::Enter() {
@@ -99,12 +98,12 @@ void CDebchin::Enter() {
     ++frameCount;  // counts landed frames only
   }
   velocity.y -= gravity;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CDebchin::Walk(float x0) {
   StepTowardX(targetX, speed);
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
     speed = Game()->GetRandom(0.5f, 1.0f);
     DrawSpotOffset();
     randomDraw = Game()->GetRandom(0, 100);
@@ -112,7 +111,7 @@ void CDebchin::Walk(float x0) {
     state = STATE_STAY;
   }
   Twist();
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
   ++frameCount;
   FaceByMove(x0);
 }
@@ -150,8 +149,7 @@ void CDebchin::Bad() {
 }
 
 void CDebchin::GoOut(float x0) {
-  sprite->setRotationSkewY(std::sin(static_cast<float>(frameCount) * kLeaveTwistRate) *
-                           kLeaveTwistDegrees);
+  sprite->setRotationSkewY(FrameSine(kLeaveTwistRate, kLeaveTwistDegrees));
   position += leaveDir * speed;
   position.y += std::cos(static_cast<float>(frameCount) * kBobRate) * kBobStep;
   position.y -= gravity;

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float kShopRightX = 610.0f;
-constexpr float kMovingZ = 20.0f;
 constexpr float kHopUp = 1.0f;             // units per frame, at each touch of the floor line
 constexpr float kHopGravity = 0.1f;        // units per frame, per frame
 constexpr float kArriveRadiusRate = 2.0f;  // times speed, horizontal
@@ -89,14 +88,14 @@ void CDeko::Walk(float x0) {
     randomDraw = Game()->GetRandom(0, 100);
     state = STATE_STAY;
   }
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
   FaceByMove(x0);
 }
 
 void CDeko::Stay(float x0) {
   DepthScale();
   if (!atSpot) {
-    sprite->setRotation(std::sin(static_cast<float>(frameCount) * kRockRate));
+    sprite->setRotation(FrameSine(kRockRate));
     LoopToward(SpotPoint());
     if (DistanceTo(SpotPoint()) < speed * kNearRadiusRate) {
       speed = Game()->GetRandom(1.0f, 2.0f);
@@ -120,7 +119,7 @@ void CDeko::Stay(float x0) {
 
 void CDeko::Bad() {
   DepthScale();
-  sprite->setRotation(std::sin(static_cast<float>(frameCount) * kBadRockRate));
+  sprite->setRotation(FrameSine(kBadRockRate));
   const float angle = static_cast<float>(frameCount) * kCircleRate;
   const float s = std::sin(angle) * kCircleStep;
   const float c = std::cos(angle) * kCircleStep;

@@ -40,6 +40,15 @@ constexpr int kBadCoinValue = 1;
 constexpr float kHanatareLeaveSpeed = 5.5f;  // units per frame
 constexpr float kHopBackUp = 6.0f;           // units per frame
 constexpr float kLeapUp = 13.0f;             // units per frame
+constexpr float kMovingZ = 20.0f;            // global z while entering and walking
+constexpr float kLoopRate = 0.05f;           // radians per frame
+constexpr float kLoopRadius = 50.0f;         // units
+constexpr float kBounceKeepX = 0.8f;
+constexpr float kBounceKeepY = 0.6f;
+constexpr float kBounceGravity = 0.4f;  // units per frame, per frame
+constexpr float kHopsOverY = 1.0f;      // units per frame
+constexpr int kSmallHopChance = 4;      // GetRandom(0, 100) <= 4
+constexpr float kSmallHopUp = 3.0f;     // units per frame
 
 GameManager* Game() {
   return GameManager::GetInstance();
@@ -86,9 +95,9 @@ void CGaki::ShowBadFrame() {
 }
 
 void CGaki::DrawEntrySide() {
-  const int draw = Game()->GetRandom(0, 100);
+  const bool low = Chance50();
   const bool backYardInView = !Game()->GetShopFocus();
-  fromRight = inShop ? (draw <= 49 || backYardInView) : (draw > 49 && backYardInView);
+  fromRight = inShop ? (low || backYardInView) : (!low && backYardInView);
 }
 
 float CGaki::EntryStartX(float shopRightX, bool withScroll) const {
@@ -108,6 +117,14 @@ void CGaki::PlaceEnteringSprite(engine::point p) {
   }
   parent->addChild(sprite);
   sprite->setGlobalZOrder(kEnteringZ);
+}
+
+void CGaki::BeginEntryLeap(int xLow, int xHigh, int yLow, int yHigh) {
+  state = STATE_ENTER;
+  speed = startSpeed;
+  velocity.x = static_cast<float>(Game()->GetRandom(xLow, xHigh));
+  velocity.y = static_cast<float>(Game()->GetRandom(yLow, yHigh));
+  if (fromRight) velocity.x = -velocity.x;
 }
 
 void CGaki::SetupRestoring(float speedLow, float speedHigh) {
@@ -166,6 +183,10 @@ void CGaki::StepTowardX(float x, float step) {
   position += engine::point(x - position.x, 0.0f).getNormalized() * step;
 }
 
+float CGaki::FrameSine(float radiansPerFrame, float amplitude) const {
+  return std::sin(static_cast<float>(frameCount) * radiansPerFrame) * amplitude;
+}
+
 float CGaki::FastWobble() const {
   return static_cast<float>(std::sin(static_cast<double>(frameCount)) * 2.5);
 }
@@ -179,6 +200,72 @@ void CGaki::CheckLeaveBounds() {
   if (PastLeaveBounds()) canDelete = true;
 }
 
+void CGaki::HeadForSpot(float speedLow, float speedHigh) {
+  state = STATE_STAY;
+  DrawSpotIndex();
+  speed = Game()->GetRandom(speedLow, speedHigh);
+  DrawSpotOffset();
+}
+
+bool CGaki::StepOntoSpot(float radius) {
+  const engine::point target = SpotPoint();
+  StepToward(target, speed);
+  if (DistanceTo(target) >= radius) return false;
+  position = target;
+  return true;
+}
+
+void CGaki::SettleAtSpot() {
+  DrawSpotIndex();
+  randomDraw = Game()->GetRandom(0, 100);
+  speed = 0.0f;
+  frameCount = 0;
+}
+
+void CGaki::LoopToward(engine::point target) {
+  const float angle = static_cast<float>(frameCount) * kLoopRate;
+  const float a = std::sin(angle) * kLoopRadius;
+  const float b = std::cos(angle) * kLoopRadius;
+  const engine::point aim = randomDraw <= 49 ? engine::point(a, b) : engine::point(b, a);
+  position += (target - position + aim).getNormalized() * speed;
+}
+
+void CGaki::WaitOnFloorLine() {
+  sprite->setRotation(0.0f);
+  speed = Game()->GetRandom(2.0f, 4.0f);
+  if (Game()->GetRandom(0, 100) <= kSmallHopChance) {
+    velocity = engine::point(0.0f, kSmallHopUp);
+    gravity = Game()->GetRandom(0.3f, 0.4f);
+  } else {
+    gravity = 0.0f;
+  }
+}
+
+bool CGaki::BeginTantrum() {
+  if (!isBad || !Chance20()) return false;
+  state = STATE_BAD;
+  frameCount = 0;
+  return true;
+}
+
+void CGaki::ShakeAtOrigin(int reach) {
+  position = engine::point(jumpOrigin.x + static_cast<float>(Game()->GetRandom(-reach, reach)),
+                           jumpOrigin.y);
+}
+
+void CGaki::LeaveBounce() {
+  if (position.y < jumpOrigin.y) {
+    jumpVelocity = engine::point(jumpVelocity.x * kBounceKeepX, jumpVelocity.y * kBounceKeepY);
+    velocity = jumpVelocity;
+    position.y = jumpOrigin.y;
+  }
+  gravity = kBounceGravity;
+}
+
+bool CGaki::LeaveHopping() const {
+  return std::fabs(jumpVelocity.y) > kHopsOverY;
+}
+
 void CGaki::DepthScale() {
   sprite->setScale(Game()->GetScaleZRate(sprite->getPositionY(), true, kDepthBase) *
                    kDepthScaleRate);
@@ -189,32 +276,22 @@ void CGaki::DepthZ() {
                           kDepthZBase);
 }
 
-void CGaki::FaceByMove(float x0) {
-  const float moved = x0 - position.x;
-  if (moved < 0.0f) {
-    sprite->setFlippedX(true);
-  } else if (moved > 0.0f) {
-    sprite->setFlippedX(false);
-  }
+void CGaki::MovingZ() {
+  sprite->setGlobalZOrder(kMovingZ);
 }
 
-void CGaki::FaceAgainstMove(float x0) {
-  const float moved = x0 - position.x;
-  if (moved < 0.0f) {
-    sprite->setFlippedX(false);
-  } else if (moved > 0.0f) {
+void CGaki::FaceToward(float dx) {
+  if (dx > 0.0f) {
     sprite->setFlippedX(true);
+  } else if (dx < 0.0f) {
+    sprite->setFlippedX(false);
   }
 }
 
 void CGaki::TextureDirec(engine::point previous) {
-  const float moved = previous.x - sprite->getPositionX();
-  if (moved < 0.0f) {
-    sprite->setFlippedX(true);
-    return;
-  }
-  if (moved > 0.0f) {
-    sprite->setFlippedX(false);
+  const float movedRight = sprite->getPositionX() - previous.x;
+  if (movedRight != 0.0f) {
+    FaceToward(movedRight);
     return;
   }
   if (isBad) return;
@@ -368,58 +445,4 @@ void CGaki::createCoin(int n) {
   }
   const int value = gakiPrice[charaType] / gakiCoinNum[charaType];
   for (int i = 0; i < n; ++i) gakiManager->createCoin(gameMain, position, value);
-}
-
-// --- steps several kinds share ---------------------------------------------
-
-namespace {
-
-constexpr float kLoopRate = 0.05f;    // radians per frame
-constexpr float kLoopRadius = 50.0f;  // units
-constexpr float kBounceKeepX = 0.8f;
-constexpr float kBounceKeepY = 0.6f;
-constexpr float kBounceGravity = 0.4f;  // units per frame, per frame
-constexpr int kSmallHopChance = 4;      // GetRandom(0, 100) <= 4
-constexpr float kSmallHopUp = 3.0f;     // units per frame
-
-}  // namespace
-
-bool CGaki::BeginTantrum() {
-  if (!isBad || !Chance20()) return false;
-  state = STATE_BAD;
-  frameCount = 0;
-  return true;
-}
-
-void CGaki::LoopToward(engine::point target) {
-  const float angle = static_cast<float>(frameCount) * kLoopRate;
-  const float a = std::sin(angle) * kLoopRadius;
-  const float b = std::cos(angle) * kLoopRadius;
-  const engine::point aim = randomDraw <= 49 ? engine::point(a, b) : engine::point(b, a);
-  position += (target - position + aim).getNormalized() * speed;
-}
-
-void CGaki::ShakeAtOrigin(int reach) {
-  position = engine::point(jumpOrigin.x + static_cast<float>(Game()->GetRandom(-reach, reach)),
-                           jumpOrigin.y);
-}
-
-void CGaki::LeaveBounce() {
-  if (position.y < jumpOrigin.y) {
-    jumpVelocity = engine::point(jumpVelocity.x * kBounceKeepX, jumpVelocity.y * kBounceKeepY);
-    velocity = jumpVelocity;
-    position.y = jumpOrigin.y;
-  }
-  gravity = kBounceGravity;
-}
-
-void CGaki::WaitOnFloorLine() {
-  sprite->setRotation(0.0f);
-  speed = Game()->GetRandom(2.0f, 4.0f);
-  if (Game()->GetRandom(0, 100) <= kSmallHopChance) {
-    velocity = engine::point(0.0f, kSmallHopUp);
-    gravity = Game()->GetRandom(0.3f, 0.4f);
-  } else {
-    gravity = 0.0f;
-  }
 }

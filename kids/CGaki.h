@@ -97,6 +97,9 @@ class CGaki {
   float EntryStartX(float shopRightX, bool withScroll = true) const;
   // Places the sprite at p, copies it into position, scale 1, into the running scene, z 15.
   void PlaceEnteringSprite(engine::point p);
+  // STATE_ENTER at startSpeed, leaping in: velocity from whole draws in [xLow, xHigh]
+  // then [yLow, yHigh], its x pointing into the area.
+  void BeginEntryLeap(int xLow, int xHigh, int yLow, int yHigh);
   // The restoring steps every kind shares: side, spot, speed in [speedLow, speedHigh),
   // offset, resting at the spot in the game layer, and the bad marker.
   void SetupRestoring(float speedLow, float speedHigh);
@@ -115,15 +118,47 @@ class CGaki {
   void StepToward(engine::point target, float step);  // zero-safe: no move when on target
   void StepTowardX(float x, float step);              // along the floor line only
   float DistanceTo(engine::point target) const { return position.distance(target); }
+  // Within radius of targetX on the floor line.
+  bool NearWalkTarget(float radius) const {
+    return DistanceTo(engine::point(targetX, floorFrontY)) < radius;
+  }
+  // sin(frameCount * radiansPerFrame) * amplitude, in single precision.
+  float FrameSine(float radiansPerFrame, float amplitude = 1.0f) const;
   float FastWobble() const;  // sin(frameCount) * 2.5, in double precision
   bool PastLeaveBounds() const;
   void CheckLeaveBounds();  // canDelete once past the leaving bounds
 
+  // --- moves several kinds share ---------------------------------------------
+  // STATE_STAY, heading for a new spot: draws the spot index, the speed in
+  // [speedLow, speedHigh), then the offset.
+  void HeadForSpot(float speedLow, float speedHigh);
+  // One step toward the spot at speed; once within radius the kid stands on it: true.
+  bool StepOntoSpot(float radius);
+  // At a spot: draws the next spot index, then randomDraw; stands still, frameCount 0.
+  void SettleAtSpot();
+  // One step toward target on a path that loops around the straight line: the aim is
+  // offset 50 units, turning with frameCount, one way or the other by randomDraw.
+  void LoopToward(engine::point target);
+  // A kid below the floor line at the end of its arrival: upright, a new speed, and a
+  // small hop on 5 draws in 101, otherwise no more gravity.
+  void WaitOnFloorLine();
+  // A bad kid starts its tantrum on a 20 % draw per frame: STATE_BAD, frameCount 0.
+  bool BeginTantrum();
+  // Sets the kid on jumpOrigin, shifted sideways by a whole draw in [-reach, reach].
+  void ShakeAtOrigin(int reach);
+  // A leaving hop that comes down through jumpOrigin's y takes off again at 0.8 (x) and
+  // 0.6 (y) of its last velocity; the hops fall with gravity 0.4.
+  void LeaveBounce();
+  bool LeaveHopping() const;  // the hops go on while they take off faster than 1 unit a frame
+
   // --- depth and facing ------------------------------------------------------
   void DepthScale();  // from the sprite's current y
   void DepthZ();
-  void FaceByMove(float x0);       // mirrored after a move right, not after a move left
-  void FaceAgainstMove(float x0);  // the reverse
+  void MovingZ();  // the fixed global z of entering and walking
+  // Mirrored when heading right (dx > 0), not when heading left, kept when dx is 0.
+  void FaceToward(float dx);
+  void FaceByMove(float x0) { FaceToward(position.x - x0); }       // mirrored after a move right
+  void FaceAgainstMove(float x0) { FaceToward(x0 - position.x); }  // the reverse
 
   // --- common tail -----------------------------------------------------------
   void MoveAndPlace();  // position += velocity, then the sprite drawn with the scroll
@@ -168,20 +203,4 @@ class CGaki {
   void SetupKindLeave();
   void PlayLeaveSounds();
   void TurnBad();
-
- protected:
-  // --- steps several kinds share ---------------------------------------------
-  // A bad kid starts its tantrum on a 20 % draw per frame: STATE_BAD, frameCount 0.
-  bool BeginTantrum();
-  // One step toward target on a path that loops around the straight line: the aim is
-  // offset 50 units, turning with frameCount, one way or the other by randomDraw.
-  void LoopToward(engine::point target);
-  // Sets the kid on jumpOrigin, shifted sideways by a whole draw in [-reach, reach].
-  void ShakeAtOrigin(int reach);
-  // A leaving hop that comes down through jumpOrigin's y takes off again at 0.8 (x) and
-  // 0.6 (y) of its last velocity; the hops fall with gravity 0.4.
-  void LeaveBounce();
-  // A kid below the floor line at the end of its arrival: upright, a new speed, and a
-  // small hop on 5 draws in 101, otherwise no more gravity.
-  void WaitOnFloorLine();
 };

@@ -20,7 +20,8 @@ constexpr float kCoinSoundHold = 0.04f;    // seconds
 constexpr int kTierCount = 5;
 constexpr int kMaxKindsPerTier = 3;
 
-// Tier t wins while r < base - bonus / divisor; steps by toys level - 1.
+// Tier t wins while r < base - bonus / divisor; toys level L has L - 1 steps, and the
+// tier after the last step takes the rest.
 struct TierStep {
   int base;
   int divisor;
@@ -33,7 +34,6 @@ constexpr TierStep kTierSteps[kMaxLevel][kMaxTierSteps] = {
     {{40, 1}, {70, 3}, {90, 3}},
     {{30, 1}, {50, 4}, {70, 4}, {90, 4}},
 };
-constexpr int kTierStepCount[kMaxLevel] = {0, 1, 2, 3, 4};
 
 // The kinds of a tier in draw order; a kind wins while r2 <= its cut (the last takes the rest).
 struct TierKinds {
@@ -77,9 +77,8 @@ float StepSecond(int step) {
 
 }  // namespace
 
-CGakiManager::CGakiManager(CShop* shop, CGameMain* gameMain) {
+CGakiManager::CGakiManager(CShop* shop, CGameMain* gameMain) : shop(shop) {
   Game()->SaveGakiManagerPtr(this);
-  this->shop = shop;
   const float w0 = Game()->GetSiireFlag() ? 0.0f : static_cast<float>(Game()->GetBadTime());
   if (Game()->GetGakiNumNow() > 0) {
     for (int k = 0; k < CGaki::kCharaTypeCount; ++k) {
@@ -97,9 +96,6 @@ CGakiManager::CGakiManager(CShop* shop, CGameMain* gameMain) {
     }
   }
   GakiWaitCreate(gameMain, w0);
-  coinSETimer = 0.0f;
-  happySETimer = 0.0f;
-  jumpSETimer = 0.0f;
 }
 
 CGakiManager::~CGakiManager() {
@@ -112,12 +108,11 @@ int CGakiManager::DrawTier(const CShop* levels) {
   const int r = Game()->GetRandom(0, 100);
   const int bonus = souziGakiBonus[LevelIndex(levels->GetSouziLV())];
   const int level = LevelIndex(levels->GetOmotyaLV());
-  int tier = 0;
-  for (int i = 0; i < kTierStepCount[level]; ++i, ++tier) {
-    const TierStep& step = kTierSteps[level][i];
+  for (int tier = 0; tier < level; ++tier) {
+    const TierStep& step = kTierSteps[level][tier];
     if (r < step.base - bonus / step.divisor) return tier;
   }
-  return tier;
+  return level;
 }
 
 CGaki::CHARA_TYPE CGakiManager::DrawKind(int tier, bool catchUp) {

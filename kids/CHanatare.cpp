@@ -1,7 +1,5 @@
 #include "kids/CHanatare.h"
 
-#include <cmath>
-
 #include "core/GameManager.h"
 
 namespace {
@@ -12,7 +10,6 @@ constexpr float kEnterHopLossY = 0.8f;
 constexpr float kEnterLastHopY = 1.0f;  // units per frame
 constexpr float kEnterSlideLoss = 0.9f;
 constexpr float kEnterStopX = 0.5f;  // units per frame
-constexpr float kMovingZ = 20.0f;
 constexpr float kDashGrowth = 1.05f;
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
 constexpr float kWobbleRate = 0.5f;        // radians per frame
@@ -40,11 +37,7 @@ CHanatare::CHanatare(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain
   DrawEntrySide();
   const float y = floorFrontY + static_cast<float>(Game()->GetRandom(5, 80));
   PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), y));
-  state = STATE_ENTER;
-  speed = startSpeed;
-  velocity.x = static_cast<float>(Game()->GetRandom(5, 6));
-  velocity.y = static_cast<float>(Game()->GetRandom(9, 12));
-  if (fromRight) velocity.x = -velocity.x;
+  BeginEntryLeap(5, 6, 9, 12);
   jumpVelocity = velocity;
   gravity = Game()->GetRandom(0.5f, 0.8f);
 }
@@ -87,7 +80,7 @@ void CHanatare::MovePatern(float dt) {
 }
 
 void CHanatare::Wobble() {
-  sprite->setRotation(std::sin(static_cast<float>(frameCount) * kWobbleRate) * kWobbleDegrees);
+  sprite->setRotation(FrameSine(kWobbleRate, kWobbleDegrees));
 }
 
 void CHanatare::Enter() {
@@ -108,19 +101,14 @@ void CHanatare::Enter() {
     }
   }
   velocity.y -= gravity;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CHanatare::Walk() {
   StepTowardX(targetX, speed);
   speed *= kDashGrowth;
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
-    DrawSpotIndex();
-    speed = Game()->GetRandom(8.0f, 15.0f);
-    DrawSpotOffset();
-    state = STATE_STAY;
-  }
-  sprite->setGlobalZOrder(kMovingZ);
+  if (NearWalkTarget(kArriveRadiusRate * speed)) HeadForSpot(8.0f, 15.0f);
+  MovingZ();
   Wobble();
   ++frameCount;
 }

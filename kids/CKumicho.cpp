@@ -1,13 +1,10 @@
 #include "kids/CKumicho.h"
 
-#include <cmath>
-
 #include "core/GameManager.h"
 
 namespace {
 
 constexpr float kShopRightX = 610.0f;
-constexpr float kMovingZ = 20.0f;
 constexpr float kSwayDegrees = 1.5f;
 constexpr float kStrollSwayRate = 0.1f;  // radians per frame
 constexpr float kLeaveSwayRate = 0.4f;
@@ -78,28 +75,28 @@ void CKumicho::MovePatern(float dt) {
 }
 
 void CKumicho::Sway(float rate) {
-  rotation = std::sin(static_cast<float>(frameCount) * rate) * kSwayDegrees;
+  rotation = FrameSine(rate, kSwayDegrees);
   sprite->setRotationSkewY(rotation);
 }
 
 void CKumicho::Enter() {
   DrawTargetX();
   state = STATE_WALK;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CKumicho::Walk() {
   Sway(kStrollSwayRate);
   if (frameCount % kPacePeriod == 0) speed = Game()->GetRandom(1.0f, 3.0f);
   StepTowardX(targetX, speed);
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
     state = STATE_STAY;
     speed = Game()->GetRandom(0.5f, 1.0f);
     DrawSpotIndex();
     DrawSpotOffset();
   }
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CKumicho::Stay(float x0) {
@@ -107,10 +104,7 @@ void CKumicho::Stay(float x0) {
   if (toSpot) {
     Sway(kStrollSwayRate);
     if (frameCount % kStopPeriod == 0 && Chance20()) toSpot = false;  // stops short
-    const engine::point target = SpotPoint();
-    StepToward(target, speed);
-    if (DistanceTo(target) < kArriveRadiusRate * speed) {
-      position = target;
+    if (StepOntoSpot(kArriveRadiusRate * speed)) {
       DrawSpotIndex();
       frameCount = 0;
       toSpot = false;
@@ -138,9 +132,8 @@ void CKumicho::Bad() {
 }
 
 void CKumicho::GoOut() {
-  if (std::fabs(jumpVelocity.y) > 1.0f) {
-    sprite->setRotation(std::sin(static_cast<float>(frameCount) * kBounceRockRate) *
-                        kBounceRockDegrees);
+  if (LeaveHopping()) {
+    sprite->setRotation(FrameSine(kBounceRockRate, kBounceRockDegrees));
     LeaveBounce();
     velocity.y -= gravity;
   } else {

@@ -8,8 +8,7 @@
 namespace {
 
 constexpr float kShopRightX = 620.0f;
-constexpr float kEntryRise = 10.0f;  // above the floor line
-constexpr float kMovingZ = 20.0f;
+constexpr float kEntryRise = 10.0f;   // above the floor line
 constexpr float kBoundKeep = 0.5f;    // of each bound at a landing
 constexpr float kBoundsOverY = 1.0f;  // take-off speed below which the bounds are over
 constexpr float kTumbleStep = 10.0f;  // degrees per frame
@@ -46,11 +45,7 @@ CMushiSenshi::CMushiSenshi(CGakiManager* gakiManager, CShop* shop, CGameMain* ga
   CreateSprite();
   DrawEntrySide();
   PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), floorFrontY + kEntryRise));
-  state = STATE_ENTER;
-  speed = startSpeed;
-  velocity.x = static_cast<float>(Game()->GetRandom(4, 5));
-  velocity.y = static_cast<float>(Game()->GetRandom(10, 11));
-  if (fromRight) velocity.x = -velocity.x;
+  BeginEntryLeap(4, 5, 10, 11);
   jumpVelocity = velocity;
   gravity = Game()->GetRandom(0.3f, 0.4f);
   randomDraw = Game()->GetRandom(0, 100);
@@ -105,7 +100,7 @@ void CMushiSenshi::Enter() {
   if (jumpVelocity.y < kBoundsOverY) {
     if (frameCount == 0) velocity = engine::point(0.0f, kSpringUp);
     if (frameCount > 0 && frameCount <= kSpringSwayEnd) {
-      tilt += std::sin(static_cast<float>(frameCount) * kSpringSwayRate);
+      tilt += FrameSine(kSpringSwayRate);
     }
     if (frameCount > kWalkFrames) {
       DrawTargetX();
@@ -118,32 +113,21 @@ void CMushiSenshi::Enter() {
     ++frameCount;
   }
   sprite->setRotation(tilt);
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CMushiSenshi::Walk() {
   StepTowardX(targetX, speed);
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
-    state = STATE_STAY;
-    DrawSpotIndex();
-    speed = Game()->GetRandom(5.0f, 7.0f);
-    DrawSpotOffset();
-  }
-  sprite->setGlobalZOrder(kMovingZ);
+  if (NearWalkTarget(kArriveRadiusRate * speed)) HeadForSpot(5.0f, 7.0f);
+  MovingZ();
 }
 
 void CMushiSenshi::Stay() {
   if (toSpot) {
     DepthScale();
     DepthZ();
-    const engine::point target = SpotPoint();
-    StepToward(target, speed);
-    if (DistanceTo(target) < kArriveRadiusRate * speed) {
-      position = target;
-      DrawSpotIndex();
-      randomDraw = Game()->GetRandom(0, 100);
-      speed = 0.0f;
-      frameCount = 0;
+    if (StepOntoSpot(kArriveRadiusRate * speed)) {
+      SettleAtSpot();
       toSpot = false;
     }
   } else {

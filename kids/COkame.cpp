@@ -8,8 +8,7 @@
 namespace {
 
 constexpr float kShopRightX = 610.0f;  // world x, without the scroll
-constexpr float kMovingZ = 20.0f;
-constexpr int kStrollPeriod = 30;  // frames
+constexpr int kStrollPeriod = 30;      // frames
 constexpr int kStrollWalkMax = 80;
 constexpr int kStrollBackMax = 130;
 constexpr float kStepBackRate = 0.4f;     // of speed
@@ -51,11 +50,7 @@ COkame::COkame(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool
   const float y = floorFrontY + static_cast<float>(Game()->GetRandom(5, 80));
   PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX, false), y));
   sprite->setFlippedX(!fromRight);
-  state = STATE_ENTER;
-  speed = startSpeed;
-  velocity.x = static_cast<float>(Game()->GetRandom(3, 5));
-  velocity.y = static_cast<float>(Game()->GetRandom(5, 8));
-  if (fromRight) velocity.x = -velocity.x;
+  BeginEntryLeap(3, 5, 5, 8);
   gravity = Game()->GetRandom(0.2f, 0.5f);
 }
 
@@ -90,7 +85,7 @@ void COkame::MovePatern(float dt) {
 }
 
 void COkame::Sway(float rate, float degrees) {
-  sprite->setRotation(std::sin(static_cast<float>(frameCount) * rate) * degrees);
+  sprite->setRotation(FrameSine(rate, degrees));
 }
 
 void COkame::Enter() {
@@ -103,7 +98,7 @@ void COkame::Enter() {
     state = STATE_WALK;
   }
   velocity.y -= gravity;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void COkame::Walk(float x0) {
@@ -115,14 +110,14 @@ void COkame::Walk(float x0) {
     position += engine::point(position.x - targetX, 0.0f).getNormalized() * (speed * kStepBackRate);
     Sway(kSwayRate, kStepBackDegrees);
   }
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < speed * kNearRadiusRate && Chance20()) {
+  if (NearWalkTarget(speed * kNearRadiusRate) && Chance20()) {
     state = STATE_STAY;
     speed = Game()->GetRandom(0.5f, 1.0f);
     DrawSpotIndex();
     DrawSpotOffset();
   }
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
   FaceByMove(x0);
 }
 
@@ -173,7 +168,7 @@ void COkame::Bad(float x0) {
 }
 
 void COkame::GoOut(float x0) {
-  if (std::fabs(jumpVelocity.y) > 1.0f) {
+  if (LeaveHopping()) {
     if (position.y < jumpOrigin.y) {
       jumpVelocity.y = kLandedHopY;
       velocity = engine::point();

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kShopRightX = 610.0f;
-constexpr float kMovingZ = 20.0f;
 constexpr int kFlapStart1 = 21, kFlapEnd1 = 49;  // frames of the leap
 constexpr int kFlapStart2 = 66, kFlapEnd2 = 79;
 constexpr float kFlapRate = 1.5f;  // radians per frame
@@ -42,11 +41,7 @@ CReman::CReman(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool
   const float y = floorFrontY + static_cast<float>(Game()->GetRandom(5, 30));
   PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), y));
   sprite->setFlippedX(!fromRight);
-  state = STATE_ENTER;
-  speed = startSpeed;
-  velocity.x = static_cast<float>(Game()->GetRandom(4, 6));
-  velocity.y = static_cast<float>(Game()->GetRandom(5, 8));
-  if (fromRight) velocity.x = -velocity.x;
+  BeginEntryLeap(4, 6, 5, 8);
   gravity = Game()->GetRandom(0.4f, 0.7f);
 }
 
@@ -84,7 +79,7 @@ void CReman::MovePatern(float dt) {
 void CReman::Enter() {
   if ((frameCount >= kFlapStart1 && frameCount <= kFlapEnd1) ||
       (frameCount >= kFlapStart2 && frameCount <= kFlapEnd2)) {
-    const float flap = std::sin(static_cast<float>(frameCount) * kFlapRate) * kFlapDegrees;
+    const float flap = FrameSine(kFlapRate, kFlapDegrees);
     sprite->setRotation(fromRight ? flap + kFlapLean : flap - kFlapLean);
     velocity.y = Game()->GetRandom(0.1f, 8.0f);
   }
@@ -101,20 +96,17 @@ void CReman::Enter() {
   }
   velocity.y -= gravity;
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CReman::Walk(float x0) {
   StepTowardX(targetX, speed);
   sprite->setRotation(FastWobble());
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
-    state = STATE_STAY;
-    DrawSpotIndex();
-    speed = Game()->GetRandom(7.0f, 10.0f);
-    DrawSpotOffset();
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
+    HeadForSpot(7.0f, 10.0f);
     frameCount = 0;
   }
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
   ++frameCount;
   FaceByMove(x0);
 }
@@ -127,12 +119,9 @@ void CReman::Stay(float x0) {
     DepthScale();
     StepToward(SpotPoint(), speed);
     const bool dash = speed >= kDashWobbleLow && speed <= kDashWobbleHigh;
-    sprite->setRotation(dash ? FastWobble() : std::sin(static_cast<float>(frameCount) * kRockRate));
+    sprite->setRotation(dash ? FastWobble() : FrameSine(kRockRate));
     if (DistanceTo(SpotPoint()) < kArriveRadiusRate * speed) {
-      DrawSpotIndex();
-      randomDraw = Game()->GetRandom(0, 100);
-      speed = 0.0f;
-      frameCount = 0;
+      SettleAtSpot();
       atSpot = true;
     }
   }
@@ -169,7 +158,7 @@ void CReman::AtSpot() {
 }
 
 void CReman::Bad(float x0) {
-  sprite->setRotation(std::sin(static_cast<float>(frameCount) * kRockRate));
+  sprite->setRotation(FrameSine(kRockRate));
   velocity.y = 0.0f;
   const float angle = static_cast<float>(frameCount) * kSwayRate;
   position.x += (randomDraw <= 49 ? std::sin(angle) : std::cos(angle)) * kSwayStep;
@@ -183,7 +172,7 @@ void CReman::GoOut(float x0) {
   position += leaveDir * speed;
   if (speed > kLeaveMinSpeed) speed *= kLeaveBrake;
   if (speed < kLeaveWobbleSpeed) {
-    sprite->setRotation(std::sin(static_cast<float>(frameCount) * kFlapRate) * kFlapDegrees);
+    sprite->setRotation(FrameSine(kFlapRate, kFlapDegrees));
   }
   CheckLeaveBounds();
   velocity = engine::point();

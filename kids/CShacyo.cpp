@@ -8,9 +8,8 @@ namespace {
 
 constexpr float kShopRightX = 620.0f;
 constexpr float kEntryRise = 10.0f;  // above the floor line
-constexpr float kMovingZ = 20.0f;
-constexpr int kTwistEnd = 59;     // frames of the arrival
-constexpr int kStandFrames = 60;  // after it the landings stand instead of bouncing
+constexpr int kTwistEnd = 59;        // frames of the arrival
+constexpr int kStandFrames = 60;     // after it the landings stand instead of bouncing
 constexpr int kWalkFrames = 120;
 constexpr float kBounceGrowth = 1.2f;
 constexpr float kTwistStep = 25.0f;  // degrees per frame
@@ -36,11 +35,7 @@ CShacyo::CShacyo(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bo
   CreateSprite();
   DrawEntrySide();
   PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), floorFrontY + kEntryRise));
-  state = STATE_ENTER;
-  speed = startSpeed;
-  velocity.x = static_cast<float>(Game()->GetRandom(5, 6));
-  velocity.y = static_cast<float>(Game()->GetRandom(5, 6));
-  if (fromRight) velocity.x = -velocity.x;
+  BeginEntryLeap(5, 6, 5, 6);
   jumpVelocity = velocity;
   gravity = Game()->GetRandom(0.3f, 0.4f);
   randomDraw = Game()->GetRandom(0, 100);
@@ -113,36 +108,27 @@ void CShacyo::Enter() {
     position.y = floorFrontY;
   }
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CShacyo::Walk() {
   StepTowardX(targetX, speed);
-  sprite->setRotationSkewY(std::sin(static_cast<float>(frameCount) * kWobbleRate));
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
-    state = STATE_STAY;
-    DrawSpotIndex();
-    speed = Game()->GetRandom(2.0f, 4.0f);
-    DrawSpotOffset();
+  sprite->setRotationSkewY(FrameSine(kWobbleRate));
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
+    HeadForSpot(2.0f, 4.0f);
     frameCount = 0;
   }
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CShacyo::Stay() {
   if (toSpot) {
     ++frameCount;
     DepthScale();
-    sprite->setRotationSkewY(std::sin(static_cast<float>(frameCount) * kWobbleRate));
-    const engine::point target = SpotPoint();
-    StepToward(target, speed);
-    if (DistanceTo(target) < kArriveRadiusRate * speed) {
-      position = target;
-      DrawSpotIndex();
-      randomDraw = Game()->GetRandom(0, 100);
-      speed = 0.0f;
-      frameCount = 0;
+    sprite->setRotationSkewY(FrameSine(kWobbleRate));
+    if (StepOntoSpot(kArriveRadiusRate * speed)) {
+      SettleAtSpot();
       toSpot = false;
     }
   } else {

@@ -9,9 +9,8 @@ namespace {
 
 constexpr float kShopRightX = 620.0f;
 constexpr float kEntryRise = 10.0f;  // above the floor line
-constexpr float kMovingZ = 20.0f;
-constexpr float kTipStep = 2.0f;  // degrees per frame of flight
-constexpr float kTipMax = 90.0f;  // degrees: lying flat
+constexpr float kTipStep = 2.0f;     // degrees per frame of flight
+constexpr float kTipMax = 90.0f;     // degrees: lying flat
 constexpr float kFirstLandingRight = 10.0f;
 constexpr float kBounceKeepX = 0.7f;
 constexpr float kBounceKeepY = 0.8f;
@@ -52,11 +51,7 @@ CShougakusei::CShougakusei(CGakiManager* gakiManager, CShop* shop, CGameMain* ga
   DrawEntrySide();
   PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), floorFrontY + kEntryRise));
   sprite->setFlippedX(!fromRight);
-  state = STATE_ENTER;
-  speed = startSpeed;
-  velocity.x = static_cast<float>(Game()->GetRandom(5, 6));
-  velocity.y = static_cast<float>(Game()->GetRandom(5, 6));
-  if (fromRight) velocity.x = -velocity.x;
+  BeginEntryLeap(5, 6, 5, 6);
   jumpVelocity = velocity;
   gravity = Game()->GetRandom(0.3f, 0.4f);
   randomDraw = Game()->GetRandom(0, 100);
@@ -114,16 +109,15 @@ void CShougakusei::Enter() {
     }
   }
   velocity.y -= gravity;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 // Lies on the floor line, rocks now and then, settles and gets up after frame 500.
 void CShougakusei::Lie() {
   const float s = TipSide();
-  const float frame = static_cast<float>(frameCount);
   if ((frameCount >= kRock1Start && frameCount <= kRock1End) ||
       (frameCount >= kRock2Start && frameCount <= kRock2End)) {
-    tilt += std::sin(frame * kRockRate) * kRockDegrees;
+    tilt += FrameSine(kRockRate, kRockDegrees);
   } else if (frameCount >= kSettleStart && frameCount <= kSettleEnd) {
     if (std::fabs(tilt) > kSettleMinTilt) {
       if (frameCount % kSettlePeriod == 0) randomDraw = Game()->GetRandom(0, 100);
@@ -153,7 +147,7 @@ void CShougakusei::Lie() {
 void CShougakusei::Walk() {
   position.y += Game()->GetRandom(-kJitter, kJitter);
   StepTowardX(targetX, speed);
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < speed * kArriveRadiusRate) {
+  if (NearWalkTarget(speed * kArriveRadiusRate)) {
     speed = Game()->GetRandom(0.5f, 1.0f);
     DrawSpotOffset();
     randomDraw = Game()->GetRandom(0, 100);
@@ -161,14 +155,14 @@ void CShougakusei::Walk() {
     state = STATE_STAY;
     tilt = 0.0f;
   }
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CShougakusei::Stay() {
   position.y += Game()->GetRandom(-kJitter, kJitter);
   DepthScale();
   if (!atSpot) {
-    tilt += std::sin(static_cast<float>(frameCount) * kWanderSwayRate) * kWanderSwayDegrees;
+    tilt += FrameSine(kWanderSwayRate, kWanderSwayDegrees);
     LoopToward(SpotPoint());
     if (DistanceTo(SpotPoint()) < speed * kArriveRadiusRate) {
       tilt = 0.0f;
@@ -197,13 +191,12 @@ void CShougakusei::Bad() {
 }
 
 void CShougakusei::GoOut() {
-  const float frame = static_cast<float>(frameCount);
-  if (std::fabs(jumpVelocity.y) > 1.0f) {
-    sprite->setRotation(std::sin(frame * kHopRockRate) * kHopRockDegrees);
+  if (LeaveHopping()) {
+    sprite->setRotation(FrameSine(kHopRockRate, kHopRockDegrees));
     LeaveBounce();
   } else {
     gravity = kTrotGravity;
-    tilt += std::sin(frame * kTrotSwayRate) * kTrotSwayDegrees;
+    tilt += FrameSine(kTrotSwayRate, kTrotSwayDegrees);
     sprite->setRotation(tilt);
     position.y += Game()->GetRandom(-kJitter, kJitter);
     DepthScale();

@@ -1,13 +1,10 @@
 #include "kids/CShusai.h"
 
-#include <cmath>
-
 #include "core/GameManager.h"
 
 namespace {
 
 constexpr float kShopRightX = 620.0f;
-constexpr float kMovingZ = 20.0f;
 constexpr int kPacePeriod = 35;            // frames
 constexpr int kWalkChance = 29;            // GetRandom(0, 100) <= 29 walks for a period
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
@@ -70,14 +67,14 @@ void CShusai::MovePatern(float dt) {
 }
 
 void CShusai::Sway() {
-  sprite->setRotation(std::sin(static_cast<float>(frameCount) * kSwayRate) * kSwayDegrees);
+  sprite->setRotation(FrameSine(kSwayRate, kSwayDegrees));
 }
 
 void CShusai::Enter() {
   DrawTargetX();
   speed = Game()->GetRandom(1.0f, 3.0f);
   state = STATE_WALK;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CShusai::Walk() {
@@ -92,14 +89,14 @@ void CShusai::Walk() {
   } else {
     sprite->setFlippedX(fromRight);  // looks back while it pauses
   }
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
     state = STATE_STAY;
     speed = Game()->GetRandom(0.1f, 1.5f);
     DrawSpotIndex();
     DrawSpotOffset();
   }
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CShusai::Stay(float x0) {
@@ -137,7 +134,7 @@ void CShusai::Bad() {
 }
 
 void CShusai::GoOut(float x0) {
-  if (std::fabs(jumpVelocity.y) > 1.0f) {
+  if (LeaveHopping()) {
     LeaveBounce();
   } else {
     DepthScale();

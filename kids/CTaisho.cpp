@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kShopRightX = 610.0f;
-constexpr float kMovingZ = 20.0f;
 constexpr float kDashGrowth = 1.05f;
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
 constexpr int kBackUpEnd = 14;             // frames of the sequence
@@ -85,13 +84,13 @@ void CTaisho::Jitter() {
 void CTaisho::Walk(float x0) {
   StepTowardX(targetX, speed);
   speed *= kDashGrowth;
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
     state = STATE_STAY;
     speed = Game()->GetRandom(0.6f, 1.0f);
     DrawSpotOffset();
     DrawSpotIndex();
   }
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
   FaceByMove(x0);
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/GameManager.h"
 
 namespace {
 
 constexpr float kShopRightX = 620.0f;
-constexpr float kEntryRise = 200.0f;  // above the floor line
-constexpr float kMovingZ = 20.0f;
+constexpr float kEntryRise = 200.0f;   // above the floor line
 constexpr float kSinkGravity = 0.01f;  // units per frame, per frame
 constexpr int kDriftEnd = 149;         // frames
 constexpr float kBobRate = 0.1f;       // radians per frame
@@ -89,13 +89,13 @@ void CWarashi::MovePatern(float dt) {
 }
 
 void CWarashi::Rock() {
-  tilt = std::sin(static_cast<float>(frameCount) * kRockRate) * kRockDegrees;
+  tilt = FrameSine(kRockRate, kRockDegrees);
   sprite->setRotation(tilt);
 }
 
 void CWarashi::Enter() {
   if (frameCount <= kDriftEnd) {
-    position.y += kBobStep * std::sin(static_cast<float>(frameCount) * kBobRate);
+    position.y += kBobStep * FrameSine(kBobRate);
     velocity.x = fromRight ? -kDriftSpeed : kDriftSpeed;
     Rock();
   } else {
@@ -114,20 +114,17 @@ void CWarashi::Enter() {
   }
   velocity.y -= gravity;
   ++frameCount;
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
 }
 
 void CWarashi::Walk() {
   Rock();
   StepTowardX(targetX, speed);
-  if (DistanceTo(engine::point(targetX, floorFrontY)) < kArriveRadiusRate * speed) {
-    state = STATE_STAY;
-    DrawSpotIndex();
-    speed = Game()->GetRandom(1.0f, 2.0f);
-    DrawSpotOffset();
+  if (NearWalkTarget(kArriveRadiusRate * speed)) {
+    HeadForSpot(1.0f, 2.0f);
     frameCount = 0;
   }
-  sprite->setGlobalZOrder(kMovingZ);
+  MovingZ();
   ++frameCount;
 }
 
@@ -146,15 +143,11 @@ void CWarashi::Stay() {
 }
 
 void CWarashi::FloatToSpot() {
-  tilt = std::sin(static_cast<float>(frameCount) * kRockRate) * kRockDegrees;
+  tilt = FrameSine(kRockRate, kRockDegrees);
   DepthScale();
   const engine::point way = (SpotPoint() - position).getNormalized();
   position += way * speed;
-  if (way.x < 0.0f) {
-    sprite->setFlippedX(false);
-  } else if (way.x > 0.0f) {
-    sprite->setFlippedX(true);
-  }
+  FaceToward(way.x);
   if (frameCount % kBobPeriod == 0) {
     velocity.y = kBobKick;
   } else {
@@ -213,7 +206,7 @@ void CWarashi::GoOut() {
   tilt = std::clamp(tilt + (leaveDir.x > 0.0f ? kSpinStep : -kSpinStep), -kFullTurn, kFullTurn);
   sprite->setRotation(tilt);
   position += leaveDir * speed;
-  velocity.x = kLeaveSway * std::sin(static_cast<float>(frameCount) * kLeaveSwayRate);
+  velocity.x = kLeaveSway * FrameSine(kLeaveSwayRate);
   velocity.y += kLeaveRise;
   ++frameCount;
   CheckLeaveBounds();

@@ -8,10 +8,14 @@
 
 namespace {
 
+constexpr engine::point kBuiltPos{90.0f, 345.0f};
+constexpr engine::point kAnchor{0.5f, 0.45f};
+constexpr float kZ = 200.0f;
 constexpr float kHiddenX = -300.0f;
 constexpr float kRestX = 89.0f;
 constexpr float kStartSpeed = 10.0f;  // units per frame
 constexpr float kSpeedGrowth = 1.2f;  // per frame
+constexpr float kSnapReach = 1.5f;    // in steps of moveSpeed
 constexpr float kHitRateW = 0.7f;
 constexpr float kHitRateH = 0.3f;
 constexpr float kGlowRise = 15.0f;  // the glow stands this much above the button
@@ -26,12 +30,12 @@ CBackIcon::CBackIcon(CGameMain* main, CShop* shopModel) : gameMain(main) {
   iconType = 6;
   isPush = false;
   sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
-  sprite->setPosition(90.0f, 345.0f);
+  sprite->setPosition(kBuiltPos);
   main->addChild(sprite);
   OffSprite();
-  sprite->setGlobalZOrder(200.0f);
+  sprite->setGlobalZOrder(kZ);
   moveSpeed = kStartSpeed;
-  sprite->setAnchorPoint({0.5f, 0.45f});
+  sprite->setAnchorPoint(kAnchor);
 }
 
 void CBackIcon::OnTouch(engine::point p) {
@@ -64,7 +68,7 @@ void CBackIcon::Update(float) {
   const engine::point rest{kRestX, p.y};
   p += (rest - p).getNormalized() * moveSpeed;
   moveSpeed *= kSpeedGrowth;
-  if (p.distance(rest) < 1.5f * moveSpeed) {
+  if (p.distance(rest) < kSnapReach * moveSpeed) {
     p.x = kRestX;
     moveSpeed = 0.0f;
   }

@@ -20,6 +20,10 @@ constexpr float kBarTravel = 120.0f;  // added to the centre x when full
 constexpr float kBarY = 903.0f;
 constexpr float kBarInWindowY = 337.0f;
 const engine::point kInWindowPlace{485.0f, 338.0f};
+constexpr float kDigitFirstX = 480.0f;  // the hundred-thousands
+constexpr float kDigitSpacing = 25.0f;
+constexpr float kDigitY = 945.0f;
+constexpr float kDigitZ = 31.0f;
 
 struct Look {
   const char* background;
@@ -55,10 +59,10 @@ CGraph::CGraph(CGameMain* scene, CIconBase* purchaseIcon, CShop* shopModel)
   }
   for (int i = 0; i < uisteps::kDigitPlaces; ++i) {
     engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(NumTexture[0]);
-    s->setPosition(25.0f * i + 480.0f, 945.0f);
+    s->setPosition(kDigitSpacing * static_cast<float>(i) + kDigitFirstX, kDigitY);
     scene->addChild(s);
     s->setVisible(false);
-    s->setGlobalZOrder(31.0f);
+    s->setGlobalZOrder(kDigitZ);
     sprites.push_back(s);
   }
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPageWidth = 640.0f;
 constexpr float kImageZ = 400.0f;
-constexpr float kSlideStep = 80.0f;  // units per frame along (dx, 568)
+constexpr float kSlideStep = 80.0f;  // units per frame, easing in near the target
 constexpr float kSnapDistance = 0.5f;
 constexpr float kEndDistance = 20.0f;
 constexpr float kSwipeDistance = 20.0f;
@@ -46,9 +46,7 @@ void CHelp::Update() {
 void CHelp::Slide() {
   for (int i = 0; i < kImageCount; ++i) {
     targetX = kPageWidth * i + kPageOffsetX[page];
-    float x = sprites[i]->getPositionX();
-    // Stepping along (dx, 568) eases each page in instead of moving at constant speed.
-    x += engine::point(targetX - x, screenCenter.y).getNormalized().x * kSlideStep;
+    float x = uisteps::EaseTowardX(sprites[i]->getPositionX(), targetX, kSlideStep);
     if (std::fabs(x - targetX) < kSnapDistance) x = targetX;
     if (page == pageCount && std::fabs(x - targetX) < kEndDistance) isEnd = true;
     sprites[i]->setPosition(x, screenCenter.y);

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/CEffect.h"
 #include "engine/engine.h"
 #include "ui/CWindow.h"
 
-class CIconTouchEffect;
 class CShop;
 
 class CIconBase {
@@ -33,8 +33,24 @@ class CIconBase {
   void EffectUpdate();
 
  protected:
-  // Adds a press glow to the icon's effects.
+  // Adds a press glow to the icon's effects: over the button, or one placed by the caller.
+  void AddGlow(CIconTouchEffect::TEXTURE_TYPE type, const engine::Sprite* button);
   void AddEffect(CIconTouchEffect* effect) { effects.push_back(effect); }
+  // Saves the game at a press, before the change that the press arms, while the game scene
+  // has run; the autosave stores the change itself.
+  static void SaveAtPress();
+
+  // The bottom bar: the icon's sprite on the game layer at (x, 170), raised to y 195 while
+  // its window is open and put back on every frame in which it is not.
+  void MakeBarSprite(engine::Node* layer, const char* frame, float x, float z = kBarIconZ);
+  void RaiseOnBar() { sprite->setPositionY(kOpenBarIconY); }
+  void RestOnBarUnlessOpen() {
+    if (!isOpen) sprite->setPositionY(kBarIconY);
+  }
+
+  static constexpr float kBarIconY = 170.0f;
+  static constexpr float kOpenBarIconY = 195.0f;
+  static constexpr float kBarIconZ = 200.0f;
 
   engine::point hitRate{0.9f, 0.4f};
   int iconType = -1;

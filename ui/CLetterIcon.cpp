@@ -89,11 +89,6 @@ engine::Rect CLetterIcon::CloseRect() const {
   return GameManager::GetSpriteRect(closeSprite, kCloseRateW, kCloseRateH);
 }
 
-void CLetterIcon::AddGlow() {
-  AddEffect(new CIconTouchEffect(CIconTouchEffect::TEXTURE_OPTION_TOJIRU, closeSprite->getScaleX(),
-                                 closeSprite->getScaleY(), closeSprite->getPosition()));
-}
-
 void CLetterIcon::FollowReader() {
   uisteps::PlaceUnderTallImage(closeSprite, readerSprite);
 }
@@ -109,7 +104,7 @@ void CLetterIcon::OnTouch(engine::point p) {
   if (isShowED) {
     // The complete screen's close press counts once until the lift.
     if (closeSprite->isVisible() && onClose && !isEDClose) {
-      AddGlow();
+      AddGlow(CIconTouchEffect::TEXTURE_OPTION_TOJIRU, closeSprite);
       uisteps::PlaySound(kCloseSound);
       completeSprite->setVisible(false);
       isPressed = true;
@@ -119,7 +114,7 @@ void CLetterIcon::OnTouch(engine::point p) {
   }
   touchPoint = p;
   if (onClose) {
-    AddGlow();
+    AddGlow(CIconTouchEffect::TEXTURE_OPTION_TOJIRU, closeSprite);
     uisteps::PlaySound(letterIndex == kLastLetterIndex ? kEndingSound : kCloseSound);
     isPressed = true;
   }

@@ -25,7 +25,6 @@ class CLetterIcon final : public CIconBase {
   void Open();
   void CloseReader();
   engine::Rect CloseRect() const;
-  void AddGlow();
   void FollowReader();
 
   engine::point letterBasePos[2];

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr float kIconY = 170.0f;
-constexpr float kOpenIconY = 195.0f;
-constexpr float kIconZ = 200.0f;
 constexpr float kEndRateBonus = 0.1f;  // the end-of-touch rectangle is this much larger
 constexpr float kStarGlowGrowth = 0.2f;
 constexpr std::uint8_t kBright = 255;
@@ -32,10 +29,7 @@ CLvupIcon::CLvupIcon(CGameMain* main, CShop* shopModel, LvupKind kind,
   iconType = traits.iconType;
   isOpen = false;
   shop = shopModel;
-  sprite = engine::Sprite::createWithSpriteFrameName(traits.iconFrame);
-  sprite->setPosition(traits.iconX, kIconY);
-  main->addChild(sprite);
-  sprite->setGlobalZOrder(kIconZ);
+  MakeBarSprite(main, traits.iconFrame, traits.iconX);
 }
 
 int CLvupIcon::Level() const {
@@ -52,7 +46,7 @@ void CLvupIcon::OnTouch(engine::point p) {
   if (!gm->GetIconCanTouch() || !gm->GetIsGameMain()) return;
   if (!window->GetIsSpriteCreate()) window->Init();
   if (getIconSpriteRect().containsPoint(p) && !isOpen) {
-    sprite->setPosition(traits.iconX, kOpenIconY);
+    RaiseOnBar();
     isOpen = true;
     window->OnSprite();
     uisteps::PlaySound(kOpenSound);
@@ -71,11 +65,7 @@ void CLvupIcon::OnTouch(engine::point p) {
   isPressed = true;
   button->setSpriteFrame(traits.buttonPressedFrame);
   uisteps::PlaySound(kPressSound);
-  // Saved at the press, before the level changes; the autosave stores the new level.
-  if (gm->GetIsGameMain()) {
-    if (gameMainPtr) gameMainPtr->Save();
-    gm->DataSave();
-  }
+  SaveAtPress();
 }
 
 void CLvupIcon::OnTouchEnded(engine::point p) {
@@ -96,8 +86,7 @@ void CLvupIcon::LevelUp() {
   shop->SubMoney(cost);
   shop->AddDummyMoney(-cost);
   traits.raise(*shop);
-  AddEffect(new CIconTouchEffect(traits.glow, button->getScaleX(), button->getScaleY(),
-                                 button->getPosition()));
+  AddGlow(traits.glow, button);
   engine::Sprite* star = window->GetSprite(CLvupWindow::kFirstStar + Level() - 1);
   AddEffect(new CIconTouchEffect(CIconTouchEffect::TEXTURE_STAR,
                                  star->getScaleX() + kStarGlowGrowth,
@@ -114,5 +103,5 @@ void CLvupIcon::Update(float dt) {
     window->GetSprite(CLvupWindow::kButton)->setOpacity(CanLevelUp() ? kBright : kDimmed);
   window->Update(dt);
   EffectUpdate();
-  if (!isOpen) sprite->setPosition(traits.iconX, kIconY);
+  RestOnBarUnlessOpen();
 }

@@ -6,6 +6,7 @@
 #include "core/CShop.h"
 #include "core/Common.h"
 #include "ui/LvupTraits.h"
+#include "ui/UiSteps.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr int kSpriteCount = 26;
 constexpr int kBoard = 2;
 constexpr int kPlate = 3;
 constexpr int kStarCount = 5;
-constexpr int kMoneyPlaceCount = 6;
 constexpr int kLevelLabel = 15;
 constexpr int kLevelNumber = 16;
 constexpr int kCoinMark = 17;  // the cost's digits follow it: 18 (ten-thousands) to 22
@@ -38,6 +38,16 @@ const engine::point kBoardStart{890.0f, 568.0f};
 constexpr float kLevelY = 735.0f;
 constexpr float kCostY = 578.0f;
 constexpr float kStarY = 657.0f;
+// Offsets from the sliding board's centre x.
+constexpr float kButtonOnBoard = 30.0f;
+constexpr float kLevelLabelOnBoard = 250.0f;
+constexpr float kLevelNumberOnBoard = 290.0f;
+constexpr float kLvMaxOnBoard = 230.0f;
+constexpr float kCostOnBoard = 140.0f;  // the coin mark, then the digits
+constexpr float kMaxCostOnBoard = 130.0f;
+constexpr float kCostSpacing = 30.0f;
+constexpr float kStarOnBoard = 80.0f;
+constexpr float kStarSpacing = 50.0f;
 
 const char* const kLampFrames[kLampCount] = {
     "UI_Others_09_light03_on.png", "UI_Others_11_light04_on.png", "UI_Others_13_light05_on.png"};
@@ -57,35 +67,23 @@ int CLvupWindow::Level() const {
 }
 
 void CLvupWindow::Init() {
-  struct Made {
-    const char* frame;
-    engine::point at;
-    float z;
-  };
-  auto frameOf = [this](int i) -> Made {
-    if (i == 0) return {"UI_BG_14_shiireBG.png", screenCenter, 100.0f};
-    if (i == kButton) return {traits.buttonFrame, buttonPos, 200.0f};
-    if (i == kBoard) return {traits.boardFrame, kBoardStart, 150.0f};
-    if (i == kPlate) return {traits.titleFrame, kPlateStart, 150.0f};
-    if (i < kFirstStar + kStarCount)
-      return {"UI_Others_15_star_off.png", {50.0f * (i - kFirstStar) + 380.0f, kStarY}, 200.0f};
-    if (i < kMoneyFirstSprite + kMoneyPlaceCount)
-      return {"UI_Others_17_0.png", {25.0f * (i - kMoneyFirstSprite) + 30.0f, 850.0f}, 200.0f};
-    if (i == kLevelLabel) return {"UI_Infomation_04_LV.png", {20.0f, 850.0f}, 200.0f};
-    if (i == kLevelNumber) return {"UI_Others_18_1.png", {20.0f, 850.0f}, 200.0f};
-    if (i < kFirstLamp) return {"UI_Others_16_coin.png", {20.0f, 850.0f}, 200.0f};
-    return {kLampFrames[i - kFirstLamp], {130.0f * (i - kFirstLamp) + 320.0f, 1006.0f}, 101.0f};
-  };
-  for (int i = 0; i < kSpriteCount; ++i) {
-    const Made made = frameOf(i);
-    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(made.frame);
-    s->setPosition(made.at);
-    if (i >= kFirstLamp) s->setAnchorPoint({0.5f, 1.0f});
-    AddToScene(s, gameMain);
-    s->setGlobalZOrder(made.z);
-    s->setVisible(false);
-    sprites.push_back(s);
-  }
+  BuildSprites(
+      kSpriteCount, kFirstLamp,
+      [this](int i) -> SpriteSetup {
+        if (i == 0) return {"UI_BG_14_shiireBG.png", screenCenter, 100.0f};
+        if (i == kButton) return {traits.buttonFrame, buttonPos, 200.0f};
+        if (i == kBoard) return {traits.boardFrame, kBoardStart, 150.0f};
+        if (i == kPlate) return {traits.titleFrame, kPlateStart, 150.0f};
+        if (i < kFirstStar + kStarCount)
+          return {"UI_Others_15_star_off.png", {50.0f * (i - kFirstStar) + 380.0f, kStarY}, 200.0f};
+        if (i < kMoneyFirstSprite + uisteps::kDigitPlaces)
+          return {"UI_Others_17_0.png", {25.0f * (i - kMoneyFirstSprite) + 30.0f, 850.0f}, 200.0f};
+        if (i == kLevelLabel) return {"UI_Infomation_04_LV.png", {20.0f, 850.0f}, 200.0f};
+        if (i == kLevelNumber) return {"UI_Others_18_1.png", {20.0f, 850.0f}, 200.0f};
+        if (i < kFirstLamp) return {"UI_Others_16_coin.png", {20.0f, 850.0f}, 200.0f};
+        return {kLampFrames[i - kFirstLamp], {130.0f * (i - kFirstLamp) + 320.0f, 1006.0f}, 101.0f};
+      },
+      gameMain);
   swingCount = 0;
   swingPower = kStartSwing;
   moveSpeed = kStartSpeed;
@@ -106,11 +104,7 @@ void CLvupWindow::UpdatePlate() {
     return;
   }
   SlideStep(plate, kPlateTarget, kPlateRest);
-  for (int i = 0; i < kMoneyPlaceCount; ++i) {
-    engine::Sprite* digit = sprites[kMoneyFirstSprite + i];
-    digit->setPositionX(plate->getPositionX() - 50.0f + 25.0f * i);
-  }
-  DrawMoney();
+  DrawMoneyOnPlate(plate);
 }
 
 void CLvupWindow::UpdateBoard() {
@@ -123,7 +117,7 @@ void CLvupWindow::UpdateBoard() {
   }
   if (SlideStep(board, screenCenter, screenCenter)) moveSpeed = 0.0f;
   const float boardX = board->getPositionX();
-  sprites[kButton]->setPosition(boardX + 30.0f, buttonPos.y);
+  sprites[kButton]->setPosition(boardX + kButtonOnBoard, buttonPos.y);
   const int level = Level();
   UpdateLevelAndCost(boardX, level);
   UpdateStars(boardX, level);
@@ -135,8 +129,8 @@ void CLvupWindow::UpdateLevelAndCost(float boardX, int level) {
   engine::Sprite* label = sprites[kLevelLabel];
   engine::Sprite* number = sprites[kLevelNumber];
   if (level < kMaxLevel) {
-    label->setPosition(boardX + 250.0f, kLevelY);
-    number->setPosition(boardX + 290.0f, kLevelY);
+    label->setPosition(boardX + kLevelLabelOnBoard, kLevelY);
+    number->setPosition(boardX + kLevelNumberOnBoard, kLevelY);
     number->setSpriteFrame(NumTexture[level]);
     // The cost in places 18 (ten-thousands) to 22 (units); the top place only when used.
     int cost = lvupPrice[level];
@@ -148,22 +142,22 @@ void CLvupWindow::UpdateLevelAndCost(float boardX, int level) {
       cost /= 10;
     }
     for (int i = 0; i <= kCostPlaceCount; ++i)
-      sprites[kCoinMark + i]->setPosition(boardX + 140.0f + 30.0f * i, kCostY);
+      sprites[kCoinMark + i]->setPosition(boardX + kCostOnBoard + kCostSpacing * i, kCostY);
     return;
   }
   label->setVisible(false);
   number->setSpriteFrame("UI_Infomation_03_LVMAX.png");
-  number->setPosition(boardX + 230.0f, kLevelY);
+  number->setPosition(boardX + kLvMaxOnBoard, kLevelY);
   for (int i : {0, 5, 4, 2, 1}) sprites[kCoinMark + i]->setVisible(false);
   sprites[kCoinMark + 3]->setSpriteFrame("UI_Infomation_06_moneyMax.png");
   for (int i = 0; i <= kCostPlaceCount; ++i)
-    sprites[kCoinMark + i]->setPosition(boardX + 130.0f + 30.0f * i, kCostY);
+    sprites[kCoinMark + i]->setPosition(boardX + kMaxCostOnBoard + kCostSpacing * i, kCostY);
 }
 
 void CLvupWindow::UpdateStars(float boardX, int level) {
   for (int j = 1; j <= kStarCount; ++j) {
     engine::Sprite* star = sprites[kFirstStar + j - 1];
-    star->setPosition(boardX + 80.0f + 50.0f * (j - 1), kStarY);
+    star->setPosition(boardX + kStarOnBoard + kStarSpacing * (j - 1), kStarY);
     if (j <= level) star->setSpriteFrame("UI_Others_14_star_on.png");
   }
   // One counter for the five marks, advanced once per mark.

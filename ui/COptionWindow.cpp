@@ -79,8 +79,7 @@ bool COptionWindow::Press(Part part, float rateW, float rateH, engine::point p,
   engine::Sprite* button = sprites[part];
   if (!GameManager::GetSpriteRect(button, rateW, rateH).containsPoint(p)) return false;
   uisteps::PlaySound(kClickSound);
-  effects.push_back(
-      new CIconTouchEffect(glow, button->getScaleX(), button->getScaleY(), button->getPosition()));
+  uisteps::AddGlow(effects, glow, button);
   return true;
 }
 

@@ -12,7 +12,6 @@ constexpr int kSpriteCount = 20;
 constexpr int kBackdrop = 0;
 constexpr int kStar = 6;  // never shown
 constexpr int kPlate = 8;
-constexpr int kMoneyPlaceCount = 6;
 constexpr int kFirstLamp = 15;
 
 constexpr float kStartSpeed = 10.0f;  // units per frame
@@ -29,6 +28,9 @@ const engine::point kPlateStart{-300.0f, 880.0f};
 const engine::point kPlateTarget{130.0f, 880.0f};
 const engine::point kPlateRest{120.0f, 880.0f};
 const engine::point kBoardStart{740.0f, 568.0f};
+constexpr float kButtonSpacing = 127.0f;  // buy buttons on the sliding board
+constexpr float kButtonLeftOfBoard = 375.0f;
+constexpr float kButtonOnBoardY = 460.0f;
 
 // By the number of affordable plans, 1 to 5.
 const char* const kBoardFrames[CSiireWindow::kPlanCount] = {
@@ -57,31 +59,19 @@ CSiireWindow::CSiireWindow(CGameMain* main, CShop* shopModel) : gameMain(main) {
 }
 
 void CSiireWindow::Init() {
-  struct Made {
-    const char* frame;
-    engine::point at;
-    float z;
-  };
-  auto madeOf = [](int i) -> Made {
-    if (i == kBackdrop) return {"UI_BG_14_shiireBG.png", screenCenter, 100.0f};
-    if (i <= kPlanCount) return {"UI_button_05_buy.png", {130.0f * i - 65.0f, 450.0f}, 155.0f};
-    if (i == kStar) return {"UI_Others_15_star_off.png", {300.0f, 560.0f}, 160.0f};
-    if (i == kBoard) return {kBoardFrames[kPlanCount - 1], kBoardStart, 150.0f};
-    if (i == kPlate) return {"UI_Others_04_shiire.png", kPlateStart, 150.0f};
-    if (i < kFirstLamp)
-      return {"UI_Others_17_0.png", {25.0f * (i - kMoneyFirstSprite) + 30.0f, 850.0f}, 200.0f};
-    return {kLampUnlit[i - kFirstLamp], {130.0f * (i - kFirstLamp) + 60.0f, 1006.0f}, 101.0f};
-  };
-  for (int i = 0; i < kSpriteCount; ++i) {
-    const Made made = madeOf(i);
-    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(made.frame);
-    s->setPosition(made.at);
-    if (i >= kFirstLamp) s->setAnchorPoint({0.5f, 1.0f});
-    AddToScene(s, gameMain);
-    s->setGlobalZOrder(made.z);
-    s->setVisible(false);
-    sprites.push_back(s);
-  }
+  BuildSprites(
+      kSpriteCount, kFirstLamp,
+      [](int i) -> SpriteSetup {
+        if (i == kBackdrop) return {"UI_BG_14_shiireBG.png", screenCenter, 100.0f};
+        if (i <= kPlanCount) return {"UI_button_05_buy.png", {130.0f * i - 65.0f, 450.0f}, 155.0f};
+        if (i == kStar) return {"UI_Others_15_star_off.png", {300.0f, 560.0f}, 160.0f};
+        if (i == kBoard) return {kBoardFrames[kPlanCount - 1], kBoardStart, 150.0f};
+        if (i == kPlate) return {"UI_Others_04_shiire.png", kPlateStart, 150.0f};
+        if (i < kFirstLamp)
+          return {"UI_Others_17_0.png", {25.0f * (i - kMoneyFirstSprite) + 30.0f, 850.0f}, 200.0f};
+        return {kLampUnlit[i - kFirstLamp], {130.0f * (i - kFirstLamp) + 60.0f, 1006.0f}, 101.0f};
+      },
+      gameMain);
   isSpriteCreate = true;
   moveSpeed = kStartSpeed;
   animCount = 0;
@@ -116,9 +106,7 @@ void CSiireWindow::Update(float) {
   }
   if (SlideStep(plate, kPlateTarget, kPlateRest)) moveSpeed = 0.0f;
   moveSpeed *= kSpeedGrowth;
-  for (int i = 0; i < kMoneyPlaceCount; ++i)
-    sprites[kMoneyFirstSprite + i]->setPositionX(plate->getPositionX() - 50.0f + 25.0f * i);
-  DrawMoney();
+  DrawMoneyOnPlate(plate);
   if (animCount % kThrobFrames == 0) isUp = !isUp;
   for (int plan = 1; plan <= kPlanCount; ++plan) {
     engine::Sprite* button = sprites[kFirstButton + plan - 1];
@@ -127,8 +115,9 @@ void CSiireWindow::Update(float) {
   if (board->isVisible()) {
     SlideStep(board, screenCenter, screenCenter);
     for (int plan = 1; plan <= kPlanCount; ++plan)
-      sprites[kFirstButton + plan - 1]->setPosition(127.0f * plan + board->getPositionX() - 375.0f,
-                                                    460.0f);
+      sprites[kFirstButton + plan - 1]->setPosition(
+          kButtonSpacing * static_cast<float>(plan) + board->getPositionX() - kButtonLeftOfBoard,
+          kButtonOnBoardY);
   }
   SwingLamps(kFirstLamp, kPlanCount, animCount, kSwingDecay);
   ++animCount;

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr float kIconX = 60.0f;
-constexpr float kIconY = 170.0f;
-constexpr float kOpenIconY = 195.0f;
-constexpr float kIconZ = 200.0f;
 constexpr float kButtonRateW = 0.4f;
 constexpr float kButtonRateH = 0.5f;
 constexpr int kOpenSound = 10;
@@ -26,10 +23,7 @@ const char* const kButtonPressedFrame = "UI_button_05_buy_on.png";
 
 CSireIcon::CSireIcon(CGameMain* main, CShop* shopModel) : gameMain(main) {
   iconType = 2;
-  sprite = engine::Sprite::createWithSpriteFrameName("UI_Icon_04_shiire.png");
-  sprite->setPosition(kIconX, kIconY);
-  main->addChild(sprite);
-  sprite->setGlobalZOrder(kIconZ);
+  MakeBarSprite(main, "UI_Icon_04_shiire.png", kIconX);
   auto owned = std::make_unique<CSiireWindow>(main, shopModel);
   siireWindow = owned.get();
   window = std::move(owned);
@@ -45,7 +39,7 @@ void CSireIcon::OnTouch(engine::point p) {
   if (!siireWindow->GetIsSpriteCreate()) siireWindow->Init();
   if (!gm->GetIconCanTouch()) return;
   if (onIcon && !isOpen) {
-    sprite->setPosition(kIconX, kOpenIconY);
+    RaiseOnBar();
     isOpen = true;
     uisteps::PlaySound(kOpenSound);
     siireWindow->ShowForMoney(shop->GetMyMoney());
@@ -62,13 +56,8 @@ void CSireIcon::OnTouch(engine::point p) {
     button->setSpriteFrame(kButtonPressedFrame);
     uisteps::PlaySound(kPressSound);
     planPressed[plan - 1] = true;
-    AddEffect(new CIconTouchEffect(CIconTouchEffect::TEXTURE_BUY, button->getScaleX(),
-                                   button->getScaleY(), button->getPosition()));
-    // Saved at the press, before the purchase; the autosave stores the purchase.
-    if (gm->GetIsGameMain()) {
-      if (gameMainPtr) gameMainPtr->Save();
-      gm->DataSave();
-    }
+    AddGlow(CIconTouchEffect::TEXTURE_BUY, button);
+    SaveAtPress();
   }
 }
 
@@ -117,5 +106,5 @@ void CSireIcon::OffSprite() {
 void CSireIcon::Update(float dt) {
   siireWindow->Update(dt);
   EffectUpdate();
-  if (!isOpen) sprite->setPosition(kIconX, kIconY);
+  RestOnBarUnlessOpen();
 }

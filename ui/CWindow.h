@@ -2,6 +2,7 @@
 // touches. Windows only draw: the owning icon hit-tests their buttons and changes the money.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -38,6 +39,14 @@ class CWindow {
 
  protected:
   static constexpr int kMoneyFirstSprite = 9;
+  static constexpr float kLampSwingRate = 0.2f;  // radians per frame of the first lamp
+
+  // What Init makes as sprite i of a lazily built window.
+  struct SpriteSetup {
+    const char* frame;
+    engine::point at;
+    float z;
+  };
 
   // Element index of sprites, or null (with a log line) when there is none.
   engine::Sprite* SpriteAt(int index) const;
@@ -47,12 +56,17 @@ class CWindow {
   // Swings lamps [first, first + count) of sprites on swingCount, lamp j at the rate
   // baseRate - 0.02 j, decaying swingPower by decay after each lamp; the counter is not
   // advanced here.
-  void SwingLamps(int first, int count, int swingCounter, float decay, float baseRate = 0.2f);
+  void SwingLamps(int first, int count, int swingCounter, float decay,
+                  float baseRate = kLampSwingRate);
   // Hides every visible sprite / shows every sprite (the lazily built windows).
   void HideAllSprites();
   void ShowAllSprites();
-  // Adds a window sprite to the running scene (the fallback layer when none runs).
-  void AddToScene(engine::Sprite* sprite, engine::Node* fallback);
+  // Makes sprites 0..count-1 from setupOf(i), hidden, in the running scene (the fallback layer
+  // when none runs); those from firstLamp on hang from their top edge.
+  void BuildSprites(int count, int firstLamp, const std::function<SpriteSetup(int)>& setupOf,
+                    engine::Node* fallback);
+  // Lines the money digits up under the sliding title plate, then draws the money owned.
+  void DrawMoneyOnPlate(const engine::Sprite* plate);
 
   engine::point buttonPos{350.0f, 470.0f};
   float moveSpeed = 0.0f;   // units per frame

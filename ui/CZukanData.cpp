@@ -1,11 +1,16 @@
 #include "ui/CZukanData.h"
 
+#include <string>
+
 #include "core/CEffect.h"
 #include "core/CGameMain.h"
 #include "core/Common.h"
 #include "core/GameManager.h"
 #include "ui/UiSteps.h"
 #include "velta/Util.h"
+
+// The app's store page is a deployment setting: the build that ships sets the CMake
+// options STORE_HOST and APP_ID.
 
 namespace {
 
@@ -29,7 +34,17 @@ const char* const kCompleteImage = "UI_BG_21_complete.png";
 const char* const kShareImage = "FB.png";
 const char* const kShareText =
     "#Quendrasil\n一个能够回味儿时的感觉，让人不禁眼角湿润的养成游戏。(Android)";
-const char* const kStoreLink = "https://store.example.com/store/apps/details?id=morvo.zorbet";
+constexpr const char* kStoreHost = CANDYSHOP_STORE_HOST;
+constexpr const char* kAppId = CANDYSHOP_APP_ID;
+
+// The store page's address, or "" (with a log line) when the build names no store.
+std::string StoreLink() {
+  if (kStoreHost[0] == '\0' || kAppId[0] == '\0') {
+    engine::log("ui: no store page configured, sharing without the store link");
+    return "";
+  }
+  return std::string("https://") + kStoreHost + "/store/apps/details?id=" + kAppId;
+}
 
 }  // namespace
 
@@ -101,9 +116,7 @@ void CZukanData::OffSprite() {
 }
 
 void CZukanData::AddGlow() {
-  effects.push_back(new CIconTouchEffect(CIconTouchEffect::TEXTURE_OPTION_TOJIRU,
-                                         closeSprite->getScaleX(), closeSprite->getScaleY(),
-                                         closeSprite->getPosition()));
+  uisteps::AddGlow(effects, CIconTouchEffect::TEXTURE_OPTION_TOJIRU, closeSprite);
 }
 
 void CZukanData::ClampAndFollow() {
@@ -200,10 +213,11 @@ void CZukanData::afterCapturedWeibo(bool captured, const std::string& path) {
 }
 
 void CZukanData::Share(bool captured, const std::string& path, ImageShare withImage) {
+  const std::string link = StoreLink();
   if (!captured) {
-    velta::Util::execLine(kShareText, kStoreLink, this);  // text only
+    velta::Util::execLine(kShareText, link, this);  // text only
     return;
   }
-  withImage(kShareText, kStoreLink, path, this);
+  withImage(kShareText, link, path, this);
   velta::Util::removeFile(path);
 }

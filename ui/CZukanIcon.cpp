@@ -10,9 +10,7 @@
 namespace {
 
 constexpr float kIconX = 580.0f;
-constexpr float kIconY = 170.0f;
-constexpr float kOpenIconY = 195.0f;
-constexpr float kIconZ = 250.0f;
+constexpr float kIconZ = 250.0f;  // above the other bar icons
 constexpr float kArrowZ = 300.0f;
 constexpr float kPageButtonZ = 200.0f;
 constexpr engine::point kLeftArrowPos{50.0f, 618.0f};
@@ -82,10 +80,7 @@ CZukanIcon::CZukanIcon(CGameMain* main, CShop* shopModel) {
   window = std::move(owned);
   page = 1;
   zukanWindow->SetPageNumber(page);
-  sprite = engine::Sprite::createWithSpriteFrameName(kIconFrame);
-  sprite->setPosition(kIconX, kIconY);
-  sprite->setGlobalZOrder(kIconZ);
-  main->addChild(sprite);
+  MakeBarSprite(main, kIconFrame, kIconX, kIconZ);
   for (int i = 0; i < buttonCount; ++i) {
     const bool arrow = i == kLeftArrow || i == kRightArrow;
     engine::Sprite* button =
@@ -123,7 +118,7 @@ void CZukanIcon::OnTouch(engine::point p) {
   lastTouchX = p.x;
   if (!GameManager::GetInstance()->GetIconCanTouch()) return;
   if (getIconSpriteRect().containsPoint(p) && !isOpen) {
-    sprite->setPosition(kIconX, kOpenIconY);
+    RaiseOnBar();
     isOpen = true;
     OnSprite();
     zukanWindow->OnSprite();
@@ -195,8 +190,8 @@ void CZukanIcon::Update(float dt) {
   if (isOpen) DeliverPendingTap();
   zukanWindow->Update(dt);
   EffectUpdate();
+  RestOnBarUnlessOpen();
   if (!isOpen) {
-    sprite->setPosition(kIconX, kIconY);
     zukanWindow->Close();
   } else {
     zukanWindow->Open();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kChildFirst = 36;  // ids from here to the letters are the children
 constexpr float kPageWidth = 640.0f;
-constexpr float kPageStep = 60.0f;    // units per frame along (dx, 568): eases in near the target
+constexpr float kPageStep = 60.0f;    // units per frame, easing in near the target
 constexpr float kSwingNear = 320.0f;  // units from the target where the lamps swing again
 constexpr float kPageSnap = 0.5f;
 // Page 0's target x by the page shown (index 0 is never chosen).
@@ -124,8 +124,7 @@ void CZukanWindow::SlidePages() {
   for (int i = 0; i < pageCount; ++i) {
     engine::Sprite* page = sprites[i];
     pageTargetX = kPageWidth * static_cast<float>(i) + kPageOffsetX[pageNumber];
-    float x = page->getPositionX();
-    x += engine::point(pageTargetX - x, screenCenter.y).getNormalized().x * kPageStep;
+    float x = uisteps::EaseTowardX(page->getPositionX(), pageTargetX, kPageStep);
     const float left = std::fabs(x - pageTargetX);
     if (left < kSwingNear && !isSwingReset && !isMoveFinish) SwingReset();
     if (left < kPageSnap) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CEffect.h"
 #include "core/Common.h"
 
 namespace {
@@ -46,6 +45,16 @@ void UpdateEffects(std::vector<CIconTouchEffect*>& effects) {
 void DeleteEffects(std::vector<CIconTouchEffect*>& effects) {
   for (CIconTouchEffect* effect : effects) delete effect;
   effects.clear();
+}
+
+void AddGlow(std::vector<CIconTouchEffect*>& effects, CIconTouchEffect::TEXTURE_TYPE type,
+             const engine::Sprite* button) {
+  effects.push_back(
+      new CIconTouchEffect(type, button->getScaleX(), button->getScaleY(), button->getPosition()));
+}
+
+float EaseTowardX(float x, float targetX, float step) {
+  return x + engine::point(targetX - x, screenCenter.y).getNormalized().x * step;
 }
 
 void PlaySound(int index) {

@@ -3,9 +3,8 @@
 
 #include <vector>
 
+#include "core/CEffect.h"
 #include "engine/engine.h"
-
-class CIconTouchEffect;
 
 namespace uisteps {
 
@@ -20,6 +19,13 @@ void DrawDigits(const std::vector<engine::Sprite*>& sprites, int first, int valu
 // Updates every effect in order, then erases and deletes the finished ones.
 void UpdateEffects(std::vector<CIconTouchEffect*>& effects);
 void DeleteEffects(std::vector<CIconTouchEffect*>& effects);
+// Appends a press glow over the button, at its scales and position.
+void AddGlow(std::vector<CIconTouchEffect*>& effects, CIconTouchEffect::TEXTURE_TYPE type,
+             const engine::Sprite* button);
+
+// One step of a horizontal slide that eases in: along (targetX - x, 568) normalised, so
+// the step shrinks once the target is nearer than the screen's half height.
+float EaseTowardX(float x, float targetX, float step);
 
 // Plays entry index of the sound table as an effect.
 void PlaySound(int index);

@@ -28,11 +28,6 @@ class CoinTest : public KidTest {
     ADD_FAILURE() << "the coin never arrived";
     return {};
   }
-  int CoinSounds() {
-    int n = 0;
-    for (const std::string& s : PlayedEffects()) n += s.find("SYS_013.mp3") != std::string::npos;
-    return n;
-  }
 };
 
 struct ViewCase {
@@ -111,7 +106,7 @@ TEST_F(CoinTest, CoinSoundIsThrottledOnTheShopFrontOnly) {
     }
     RunManager(400);
     EXPECT_TRUE(manager->GetCoins().empty());
-    EXPECT_EQ(CoinSounds(), shopFront ? 1 : 2) << shopFront;
+    EXPECT_EQ(EffectPlays("SYS_013.mp3"), shopFront ? 1 : 2) << shopFront;
   }
 }
 

@@ -1,18 +1,19 @@
-// A shop floor for kid tests: registered frames, a running scene with a bare game layer,
-// a shop at its first-run state and a kid manager of the test's own.
+// A shop floor for kid tests: on the bare game layer, registered frames, a shop at its
+// first-run state and a kid manager of the test's own.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "core/CGameMain.h"
 #include "core/CShop.h"
 #include "core/Common.h"
 #include "kids/CGaki.h"
 #include "kids/CGakiManager.h"
 #include "porting/Kivmanager.h"
-#include "support/game_fixture.h"
+#include "support/game_layer_fixture.h"
 
-class KidTest : public GameTest {
+class KidTest : public GameLayerTest {
  protected:
   static constexpr engine::Size kKidSize{100.0f, 150.0f};
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -25,11 +26,6 @@ class KidTest : public GameTest {
     }
     frames->registerFrame("UI_Others_16_coin02.png", {30.0f, 30.0f});
     frames->registerFrame("UI_Others_16_coin.png", {30.0f, 30.0f});
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    layer = new CGameMain();
-    scene->addChild(layer);
-    layer->release();
     shop = std::make_unique<CShop>(layer);
     manager = std::make_unique<CGakiManager>(shop.get(), layer);
     random().ClearScript();
@@ -63,7 +59,6 @@ class KidTest : public GameTest {
     return names;
   }
 
-  CGameMain* layer = nullptr;  // held by the running scene
   std::unique_ptr<CShop> shop;
   std::unique_ptr<CGakiManager> manager;
 };

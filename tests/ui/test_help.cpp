@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "test_option_scene.h"
+#include "option_scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "test_option_scene.h"
+#include "option_scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "test_option_scene.h"
+#include "option_scene.h"
 
 namespace {
 
@@ -87,6 +87,7 @@ TEST_P(StartTest, TheStoredSwitchesAreShownAndApplied) {
   engine::UserDefault* store = engine::UserDefault::getInstance();
   if (c.save != 0) store->setIntegerForKey("save", c.save);
   store->setIntegerForKey("helpEnd", 1);
+  StoreSavedState();
   if (c.onBGM != kMissing) store->setBoolForKey("onBGM", c.onBGM == kTrue);
   if (c.onSE != kMissing) store->setBoolForKey("onSE", c.onSE == kTrue);
   store->flush();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "test_zukan_scene.h"
+#include "zukan_scene.h"
 
 namespace {
 

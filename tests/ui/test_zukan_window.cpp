@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_zukan_scene.h"
+#include "zukan_scene.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// A running game scene for the bottom-bar tests: past the opening pages, with the money
-// and levels stored beforehand, frames of known sizes and helpers to find sprites by frame.
+// A running game scene for the interface tests: past the opening pages, with the money
+// and levels stored beforehand, frames and images of known sizes and helpers to find
+// sprites by frame or image and to count sounds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,14 +38,25 @@ class UiSceneTest : public GameTest {
   static void RegisterFrame(const char* name, engine::Size size) {
     engine::SpriteFrameCache::getInstance()->registerFrame(name, size);
   }
+  static void RegisterImage(const char* file, engine::Size size) {
+    engine::TextureCache::getInstance()->registerImageSize(file, size);
+  }
+
+  // The state of a valid save made just now, as a first run leaves it: no time away to
+  // catch up when the scene starts and nothing out of range to cut back.
+  static void StoreSavedState() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("saveTime", static_cast<int>(engine::clock::nowSeconds()));
+    store->setIntegerForKey("siireType", 2);
+    store->setIntegerForKey("gakiCreateCount", 1);
+    store->setIntegerForKey("siireCount", 1);
+  }
 
   void StartGame(const ShopStart& start = {}) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("save", 1);
-    // Saved just now: no time away to catch up at start.
-    store->setIntegerForKey("saveTime", static_cast<int>(engine::clock::nowSeconds()));
+    StoreSavedState();
     store->setIntegerForKey("helpEnd", 1);
-    store->setIntegerForKey("siireType", 2);
     store->setIntegerForKey("money", start.money);
     store->setIntegerForKey("okashiLV", start.okashiLV);
     store->setIntegerForKey("omotyaLV", start.omotyaLV);
@@ -93,13 +105,13 @@ class UiSceneTest : public GameTest {
     return found.empty() ? nullptr : found.front();
   }
 
-  int Plays(int soundIndex) {
-    int count = 0;
-    for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(sound[soundIndex]) != std::string::npos) ++count;
-    }
-    return count;
+  // A sprite made from this image file (not from an atlas frame).
+  static bool ShowsImage(const engine::Sprite* s, const std::string& file) {
+    return !s->getSpriteFrame() && s->getTexture() &&
+           s->getTexture()->getPath().find(file) != std::string::npos;
   }
+
+  int Plays(int soundIndex) { return EffectPlays(sound[soundIndex]); }
 
   void Tap(engine::point p) { engine().tap(p); }
 

@@ -30,11 +30,7 @@ class OptionSceneTest : public UiSceneTest {
     for (const char* frame : {kOn, kOff, "UI_button_10_option_miru.png"})
       RegisterFrame(frame, {120.0f, 80.0f});
     RegisterFrame("UI_button_11_option_tojiru.png", {200.0f, 80.0f});
-    for (const char* file : kTutorialImages)
-      engine::TextureCache::getInstance()->registerImageSize(file, {640.0f, 1136.0f});
-    // Saved just now: no catch-up for time away runs at the start.
-    engine::UserDefault::getInstance()->setIntegerForKey(
-        "saveTime", static_cast<int>(engine::clock::nowSeconds()));
+    for (const char* file : kTutorialImages) RegisterImage(file, {640.0f, 1136.0f});
   }
 
   void OpenOptions() {
@@ -69,10 +65,9 @@ class OptionSceneTest : public UiSceneTest {
     std::vector<float> xs;
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
       auto* s = dynamic_cast<engine::Sprite*>(child);
-      if (!s || !s->getTexture()) continue;
+      if (!s) continue;
       for (const char* file : kTutorialImages) {
-        if (s->getTexture()->getPath().find(file) != std::string::npos)
-          xs.push_back(s->getPositionX());
+        if (ShowsImage(s, file)) xs.push_back(s->getPositionX());
       }
     }
     return xs;

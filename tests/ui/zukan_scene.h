@@ -44,8 +44,8 @@ class ZukanSceneTest : public UiSceneTest {
          {"UI_BG_01_zukan.png", "UI_Infomation_05_empty.png", "UI_Infomation_02_new.png",
           "UI_Others_13_light05_on.png", "UI_Icon_05_yajirushi.png", "UI_Icon_06_page1.png",
           "UI_Icon_07_page2.png", "UI_Icon_08_page3.png", "UI_Icon_09_page4.png",
-          "UI_Icon_10_page5.png", "UI_button_11_option_tojiru.png", "Art_zukan_61.png",
-          "UI_Icon_11_tegami1.png", "UI_Icon_12_tegami2.png"}) {
+          "UI_Icon_10_page5.png", "Art_zukan_61.png", "UI_Icon_11_tegami1.png",
+          "UI_Icon_12_tegami2.png"}) {
       RegisterFrame(frame, kFrameSize);
     }
     RegisterFrame("UI_button_11_option_tojiru.png", {200.0f, 100.0f});
@@ -53,10 +53,6 @@ class ZukanSceneTest : public UiSceneTest {
     for (const char* image : zukanInfoTBL) RegisterImage(image, kPictureSize);
     RegisterImage("UI_BG_21_complete.png", {640.0f, 1136.0f});
     RegisterImage("FB.png", {100.0f, 60.0f});
-  }
-
-  static void RegisterImage(const char* file, engine::Size size) {
-    engine::TextureCache::getInstance()->registerImageSize(file, size);
   }
 
   void OpenBook() {
@@ -103,10 +99,7 @@ class ZukanSceneTest : public UiSceneTest {
     return OnLayer([f](engine::Sprite* s) { return s->getSpriteFrame() == f; });
   }
   std::vector<engine::Sprite*> WithImage(const std::string& file) {
-    return OnLayer([&file](engine::Sprite* s) {
-      return !s->getSpriteFrame() && s->getTexture() &&
-             s->getTexture()->getPath().find(file) != std::string::npos;
-    });
+    return OnLayer([&file](engine::Sprite* s) { return ShowsImage(s, file); });
   }
   engine::Sprite* OnlyWithImage(const std::string& file) {
     const std::vector<engine::Sprite*> found = WithImage(file);
