@@ -22,14 +22,19 @@ constexpr float kDepthStep = 200.0f;      // units per depth unit
 constexpr double kSecondsPerMicrosecond = 0.000001;
 
 // Bounds of what a real game can have written. Kids: 50 counted plus video rushes;
-// paper: created only while at most 9 lie around; steps and draws: an 8-hour period at
-// the fastest rates (2134 arrival steps, 69 restock draws) with room to spare.
+// paper: created only while at most 9 lie around; restock draws: an 8-hour period at one
+// per 420 s (69) with room to spare; arrival steps: one a frame at most (a rush that falls
+// due while the shop is full steps every frame), 60 a second over the 8-hour plan, doubled.
 constexpr int kMaxGakiNumNow = 50;
 constexpr int kMaxKidsPerKind = 100;
 constexpr int kMaxPaperNum = 10;
-constexpr int kMaxGakiCreateCount = 4000;
+constexpr int kFramesPerSecond = 60;
+constexpr int kMaxGakiCreateCount = siireDuration[kSiireTypeCount - 1] * kFramesPerSecond * 2;
 constexpr int kMaxSiireCount = 100;
 constexpr int kMaxMissCount = 1000000;  // far beyond any game; keeps the increments in range
+// No save can be older than this (2014-01-01 UTC, s); an older or missing "saveTime" would
+// make the trash catch up one step a minute over decades.
+constexpr int kFirstSaveSecond = 1388534400;
 
 std::unique_ptr<GameManager>& Instance() {
   static std::unique_ptr<GameManager> instance;
@@ -243,6 +248,13 @@ void GameManager::DataLoad() {
   }
 
   std::string cut;  // keys whose stored values no game could have written
+  const int now = GetRealTime();
+  const int savedAt = GetSaveTime();
+  if (savedAt < kFirstSaveSecond || savedAt > now) {
+    store.setIntegerForKey("saveTime", now);  // read as now: no time away to catch up
+    store.flush();
+    NoteCut("saveTime", cut);
+  }
   gakiNumNow = store.getIntegerForKey("gakiNumNow");
   gakiCreateCount = CutBack(store.getIntegerForKey("gakiCreateCount"), 1, kMaxGakiCreateCount,
                             "gakiCreateCount", cut);

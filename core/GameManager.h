@@ -164,7 +164,9 @@ class GameManager final {
 
   // --- persistence (every one flushes the stored settings) -------------------------
   void DataSave();
-  void DataLoad();  // stored values outside what the game writes are cut back, with a log line
+  // Stored values outside what the game writes are cut back, with a log line; a "saveTime"
+  // outside [2014, now] is stored as now.
+  void DataLoad();
   void BackGroundSave();
   void BackGroundLoad();
 

@@ -19,8 +19,8 @@ constexpr float kSpringSwayRate = 0.5f;
 constexpr int kWalkFrames = 100;
 constexpr float kArriveRadiusRate = 2.0f;  // times speed
 constexpr int kCircleEnd = 59;             // frames of the wait
-constexpr float kCircleRateX = 0.2f;
-constexpr float kCircleRateY = 0.3f;  // 0.2 + 0.1, radians per frame
+constexpr float kCircleRate = 0.2f;        // radians per frame
+constexpr float kCircleRateExtra = 0.1f;   // added to the y rate, each product rounded alone
 constexpr int kHopFrame = 60;
 constexpr float kHopUp = 5.0f;
 constexpr float kHopGravity = 0.3f;
@@ -144,7 +144,8 @@ void CMushiSenshi::WaitAtSpot() {
   const float frame = static_cast<float>(frameCount);
   if (frameCount <= kCircleEnd) {
     DepthScale();
-    position += engine::point(std::sin(frame * kCircleRateX), std::cos(frame * kCircleRateY));
+    position += engine::point(std::sin(frame * kCircleRate),
+                              std::cos(frame * kCircleRate + frame * kCircleRateExtra));
   } else if (frameCount == kHopFrame) {
     jumpOrigin = sprite->getPosition();
     velocity = engine::point(0.0f, kHopUp);

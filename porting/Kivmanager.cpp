@@ -1,5 +1,7 @@
 #include "porting/Kivmanager.h"
 
+#include <new>
+
 #include "porting/KivADVideoBTN.h"
 #include "porting/KivADVideoLayer.h"
 #include "porting/KivUpdateNode.h"
@@ -52,6 +54,15 @@ extern "C" void Java_morvo_zorbet_VeltaMainActivity_KivCallC(JNIEnv*, jobject, j
 Kivmanager* Kivmanager::getInstance() {
   static Kivmanager* instance = new Kivmanager();
   return instance;
+}
+
+void Kivmanager::ResetForTests() {
+  // Rebuilt in place: pointers to the instance stay valid. As in a fresh process, no
+  // manager is registered for host callbacks until initJni runs again.
+  Kivmanager* manager = getInstance();
+  manager->~Kivmanager();
+  new (manager) Kivmanager();
+  initKivmanager(nullptr);
 }
 
 void Kivmanager::initJni() {

@@ -13,6 +13,7 @@ class KivUpdateNode;
 class Kivmanager final {
  public:
   static Kivmanager* getInstance();  // made on first use, never destroyed
+  static void ResetForTests();       // every field back to its initial value
 
   Kivmanager(const Kivmanager&) = delete;
   Kivmanager& operator=(const Kivmanager&) = delete;

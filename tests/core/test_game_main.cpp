@@ -27,6 +27,7 @@ constexpr engine::point kEmptyFloor{320.0f, 620.0f};
 class GameMainTest : public GameTest {
  protected:
   GameMainTest() {
+    Kivmanager::ResetForTests();  // an earlier scene may have left the exit layer flagged
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (const char* frame : {"UI_Icon_01_okashi.png", "UI_button_06_uraguchi.png"}) {
       frames->registerFrame(frame, {100, 100});

@@ -52,8 +52,9 @@ void StoreInt(const char* key, int value) {
 }
 
 // The keys every save holds, so that a test's own keys are the only ones that stand out.
-void StoreSave(int plan) {
+void StoreSave(int plan, bool withSaveTime = true) {
   StoreInt("save", 1);
+  if (withSaveTime) StoreInt("saveTime", GameManager::GetRealTime());
   StoreInt("siireType", plan);
   StoreInt("gakiCreateCount", 1);
   StoreInt("siireCount", 1);
@@ -252,6 +253,64 @@ INSTANTIATE_TEST_SUITE_P(
         CutRow{"collectionCount", 70, [](GameManager& g) { return g.GetCollectionCount(); }, 48},
         CutRow{"noGakiCreateCount", -7, [](GameManager& g) { return g.GetNoGakiCreateCount(); },
                0}));
+
+class ValidValueTest : public GameTest, public ::testing::WithParamInterface<CutRow> {};
+
+TEST_P(ValidValueTest, ExtremesAGameCanWriteLoadUnchangedAndSilently) {
+  const CutRow& row = GetParam();
+  StoreSave(3);
+  StoreInt("gakiNumNow", 5);
+  StoreInt(row.key, row.stored);
+  engine::LogCapture log;
+  game().DataLoad();
+  EXPECT_EQ(row.read(game()), row.loaded) << row.key << "=" << row.stored;
+  EXPECT_TRUE(log.lines().empty()) << row.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ValidValueTest,
+    ::testing::Values(
+        // A rush that falls due while the shop is full steps every frame of the period.
+        CutRow{"gakiCreateCount", 108000, [](GameManager& g) { return g.GetGakiCreateCount(); },
+               108000},
+        CutRow{"gakiNumNow", 50, [](GameManager& g) { return g.GetGakiNumNow(); }, 50},
+        CutRow{"siireCount", 70, [](GameManager& g) { return g.GetSiireCount(); }, 70},
+        CutRow{"paperNumNow", 10, [](GameManager& g) { return g.GetPaperNumNow(); }, 10},
+        CutRow{"collectionCount", 48, [](GameManager& g) { return g.GetCollectionCount(); }, 48}));
+
+struct SaveTimeRow {
+  const char* what;
+  bool stored;
+  int ago;  // seconds before now
+  int endSecond;
+  bool logged;
+};
+
+class SaveTimeTest : public GameTest, public ::testing::WithParamInterface<SaveTimeRow> {};
+
+TEST_P(SaveTimeTest, SaveTimeOutsideThePlayableEraReadsAsNow) {
+  const SaveTimeRow& row = GetParam();
+  const int now = GameManager::GetRealTime();
+  StoreSave(2, false);
+  if (row.stored) StoreInt("saveTime", now - row.ago);
+  game().SetStartTime();
+  engine::LogCapture log;
+  game().DataLoad();
+  EXPECT_EQ(game().GetEndSecond(), row.endSecond) << row.what;
+  EXPECT_EQ(log.contains("saveTime"), row.logged) << row.what;
+  EXPECT_EQ(log.lines().size(), row.logged ? 1u : 0u) << row.what;
+}
+
+constexpr int kFromTheFloor = 1800000000 - 1388534400;  // the fixture's clock minus 2014-01-01
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SaveTimeTest,
+    ::testing::Values(SaveTimeRow{"an hour ago", true, 3600, 3600, false},
+                      SaveTimeRow{"at the floor", true, kFromTheFloor, kFromTheFloor, false},
+                      SaveTimeRow{"missing", false, 0, 0, true},
+                      SaveTimeRow{"before the floor", true, kFromTheFloor + 1, 0, true},
+                      SaveTimeRow{"epoch", true, 1800000000, 0, true},
+                      SaveTimeRow{"after now", true, -100, 0, true}));
 
 TEST_F(SaveTest, BackgroundSaveStoresTheMomentAndThePurchaseFlag) {
   game().OnSiireFlag();

@@ -32,6 +32,9 @@ std::string AtlasList(const std::string& frame) {
 class TitleTest : public GameTest {
  protected:
   TitleTest() {
+    // Process-wide state an earlier title leaves behind.
+    Kivmanager::ResetForTests();
+    isLogoFirst = true;
     assets = std::filesystem::temp_directory_path() /
              ("title_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());

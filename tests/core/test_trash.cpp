@@ -246,6 +246,47 @@ TEST_F(TrashTest, OneTapHitsEveryPieceUnderItWithOneSoundPerKind) {
   EXPECT_FALSE(CPaperTrash::isPlaySound);
 }
 
+enum class Kind { Web, Paper };
+
+class TrashThrottleTest : public TrashTest, public ::testing::WithParamInterface<Kind> {};
+
+// Two pieces of a kind share one throttle, and each adds its dt: 0.25 s a piece.
+TEST_P(TrashThrottleTest, TapSoundStaysShutUntilMoreThanThreeTenthsOfASecond) {
+  const bool webs = GetParam() == Kind::Web;
+  bool& isPlaySound = webs ? CSpiderTrash::isPlaySound : CPaperTrash::isPlaySound;
+  CSpiderTrash::isPlaySound = CPaperTrash::isPlaySound = false;
+  MarkSaved(0);
+  const engine::point first = webs ? spiderWebPos[0] : engine::point(-400.0f, 350.0f);
+  const engine::point second = webs ? spiderWebPos[1] : engine::point(-250.0f, 450.0f);
+  if (webs) {
+    store()->setBoolForKey(saveIsSpiderTrash[0], true);
+    store()->setBoolForKey(saveIsSpiderTrash[1], true);
+  } else {
+    game().AddPaperTypeNumNow(0, 2);
+    game().AddPaperNumNow(2);
+    ScriptFloats({first.x, second.x});
+    ScriptInts({static_cast<int>(first.y), static_cast<int>(second.y)});
+  }
+  CTrashManager manager(layer);
+
+  ScriptFloats({10.0f, 16.0f, 10.0f, 16.0f});  // the flights, if papers
+  ScriptInts({0, 0});
+  manager.OnTouchBegan(first);
+  ASSERT_EQ(EffectPlays(kTapSoundFile), 1);
+  manager.Update(0.25f);
+  EXPECT_TRUE(isPlaySound);  // 0.25 s seen by the second piece: not past 0.3
+  manager.Update(0.25f);
+  EXPECT_FALSE(isPlaySound);  // 0.5 s seen by the first piece
+  manager.OnTouchBegan(second);
+  EXPECT_EQ(EffectPlays(kTapSoundFile), 2);
+  random().ClearScript();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrashThrottleTest, ::testing::Values(Kind::Web, Kind::Paper),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                           return info.param == Kind::Web ? "Webs" : "Papers";
+                         });
+
 TEST_F(TrashTest, SaveStoresTheThreeWebPlaces) {
   MarkSaved(0);
   store()->setBoolForKey(saveIsSpiderTrash[0], true);

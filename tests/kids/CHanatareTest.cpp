@@ -10,11 +10,11 @@ namespace {
 
 class HanatareTest : public KidTest {
  protected:
-  // Restored inside the shop at spot 0 (310, 510) plus (offsetX, 0).
-  std::unique_ptr<CHanatare> Restore(float waitTime, int offsetX = 0) {
+  // Restored at spot 0 plus (offsetX, 0): (310, 510) in the shop, (-530, 510) outside.
+  std::unique_ptr<CHanatare> Restore(float waitTime, int offsetX = 0, bool inShop = true) {
     ScriptInts({0, 0, 0, offsetX, 0});
     ScriptFloats({8.0f});
-    auto kid = std::make_unique<CHanatare>(manager.get(), shop.get(), layer, waitTime, true);
+    auto kid = std::make_unique<CHanatare>(manager.get(), shop.get(), layer, waitTime, inShop);
     random().ClearScript();
     return kid;
   }
@@ -81,6 +81,42 @@ TEST_F(HanatareTest, SavedBadKidStartsItsTantrumWithoutRecounting) {
   EXPECT_GT(kid->GetPosition().y, ground);
   EXPECT_EQ(game().GetGakiNowBad(CGaki::HANATARE), 0);
 }
+
+struct TantrumCase {
+  const char* name;
+  bool inShop;
+  engine::point ground;  // where the tantrum starts
+};
+
+class HanatareTantrumTest : public HanatareTest,
+                            public ::testing::WithParamInterface<TantrumCase> {};
+
+// A saved bad kid drops 1.3 below its spot in its first frame and starts its tantrum in
+// the second: in the shop where it stands, on the street set back onto its spot.
+TEST_P(HanatareTantrumTest, StartsWhereTheSideSaysAndJumpsEveryTenthFrame) {
+  const TantrumCase& c = GetParam();
+  game().OnSiireFlag();
+  auto kid = Restore(CGaki::kBadWaitMarker, 0, c.inShop);
+  kid->Update(kFrame);
+  kid->Update(kFrame);
+  ASSERT_EQ(kid->GetState(), STATE_BAD);
+  EXPECT_NEAR(kid->GetPosition().x, c.ground.x, 1e-3);
+  EXPECT_NEAR(kid->GetPosition().y, c.ground.y, 1e-3);
+
+  // Jumps of 13 at frames 0 and 10 of the tantrum, falling 3 more every frame.
+  const float heights[] = {13, 23, 30, 34, 35, 33, 28, 20, 9, -5, 8};
+  for (float height : heights) {
+    kid->Update(kFrame);
+    EXPECT_NEAR(kid->GetPosition().y - c.ground.y, height, 1e-3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, HanatareTantrumTest,
+                         ::testing::Values(TantrumCase{"Shop", true, {310.0f, 508.7f}},
+                                           TantrumCase{"Street", false, {-530.0f, 510.0f}}),
+                         [](const ::testing::TestParamInfo<TantrumCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(HanatareTest, LeavingKidPassesTheBoundOnItsThirtySeventhFrame) {
   game().OnSiireFlag();

@@ -113,6 +113,23 @@ TEST_F(KindMovesTest, OkameDriftNeverLeavesTheBandBetweenTheFloorLines) {
   }
 }
 
+TEST_F(KindMovesTest, OkameStandsStillForAStrollPeriodWhenItDrawsAPause) {
+  auto kid = Enter(CGaki::OKAME, {0, 80, 20, 4, 6}, {0.3f});
+  ScriptInts({150, 0});  // a pause for the first period, then a walk
+  ScriptFloats({400.0f, 2.5f});
+  int frames = 0;
+  while (kid->GetState() == STATE_ENTER && frames < 100) {
+    kid->Update(kFrame);
+    ++frames;
+  }
+  ASSERT_EQ(kid->GetState(), STATE_WALK);
+  const engine::point landed = kid->GetPosition();
+  EXPECT_EQ(landed.y, 330.0f);
+  for (const engine::point& p : Run(*kid, 30)) EXPECT_EQ(p, landed);
+  kid->Update(kFrame);
+  EXPECT_FLOAT_EQ(kid->GetPosition().x, landed.x + 2.5f);
+}
+
 // --- SHUSAI -------------------------------------------------------------------------
 
 TEST_F(KindMovesTest, ShusaiTremblesAtTheSpotItWouldHaveGoneToNext) {
@@ -132,6 +149,17 @@ TEST_F(KindMovesTest, ShusaiBouncesFourTimesBackwardsThenRunsOff) {
   EXPECT_EQ(CountTakeOffs(path), 4);
   EXPECT_LT(path[20].x, kSpot0.x);
   EXPECT_GT(path.back().x, 840.0f);
+}
+
+TEST_F(KindMovesTest, ShusaiRestoredOnItsSpotIdlesMoreThan80FramesBeforeMoving) {
+  auto kid = Restore(CGaki::SHUSAI);
+  // No stop on the way, arrival with next spot 3; the first idle draw sets off.
+  ScriptInts({99, 3, 0, 0, 0});
+  ScriptFloats({1.0f});
+  for (const engine::point& p : Run(*kid, 82)) EXPECT_EQ(p, kSpot0);
+  kid->Update(kFrame);
+  EXPECT_NEAR(kid->GetPosition().distance(kSpot0), 1.0f, 1e-4f);
+  EXPECT_LT(kid->GetPosition().x, kSpot0.x);  // toward spot 3 at (220, 370)
 }
 
 // --- DEBCHIN ------------------------------------------------------------------------
@@ -226,6 +254,25 @@ TEST_F(KindMovesTest, TaishoBacksUpThenBoltsWhenTapped) {
   }
 }
 
+TEST_F(KindMovesTest, TaishoTantrumShakesAndHopsAboutEveryHundredFrames) {
+  auto kid = Restore(CGaki::TAISHO, CGaki::kBadWaitMarker);
+  ScriptInts({0, 0});  // the back-up's jitter, then the tantrum
+  const auto path = Run(*kid, 400);
+  ASSERT_EQ(kid->GetState(), STATE_BAD);
+  std::vector<int> takeOffs;
+  for (size_t i = 1; i < path.size(); ++i) {
+    EXPECT_GE(path[i].y, kSpot0.y - 1.2f) << i;  // one frame below the line at a landing
+    EXPECT_LE(std::fabs(path[i].x - kSpot0.x), 5.0f) << i;
+    if (path[i - 1].y <= kSpot0.y && path[i].y > kSpot0.y + 0.5f) takeOffs.push_back(i);
+  }
+  ASSERT_GE(takeOffs.size(), 3u);
+  EXPECT_EQ(takeOffs[0], 11);  // frame 10 of the tantrum
+  for (size_t i = 1; i < takeOffs.size(); ++i) {
+    EXPECT_GE(takeOffs[i] - takeOffs[i - 1], 95);
+    EXPECT_LE(takeOffs[i] - takeOffs[i - 1], 105);
+  }
+}
+
 // --- REMAN --------------------------------------------------------------------------
 
 TEST_F(KindMovesTest, RemanHopAtASpotComesBackToItsHeightInSixteenFrames) {
@@ -245,7 +292,66 @@ TEST_F(KindMovesTest, RemanTantrumStartedMidHopStaysAtItsHeight) {
   for (const engine::point& p : Run(*kid, 60)) EXPECT_EQ(p.y, kSpot0.y + 12.0f);
 }
 
+TEST_F(KindMovesTest, RemanDashesOffBrakingToThreeAndWobblesBelowTen) {
+  auto kid = Restore(CGaki::REMAN);
+  Tap(*kid, {}, {13.0f});
+  float step = 13.0f;
+  float x = kSpot0.x;
+  bool wobbled = false;
+  int frames = 0;
+  while (!kid->isDelete() && frames < 200) {
+    kid->Update(kFrame);
+    ++frames;
+    EXPECT_NEAR(kid->GetPosition().x - x, step, 1e-3f) << frames;
+    EXPECT_EQ(kid->GetPosition().y, kSpot0.y);
+    if (step > 3.0f) step *= 0.98f;
+    const float rotation = kid->GetSprite()->getRotation();
+    if (step >= 10.0f) {
+      EXPECT_EQ(rotation, 0.0f) << frames;
+    } else if (rotation != 0.0f) {
+      wobbled = true;
+    }
+    x = kid->GetPosition().x;
+  }
+  EXPECT_TRUE(kid->isDelete());
+  EXPECT_TRUE(wobbled);
+  EXPECT_LE(step, 3.0f);  // it reached its cruising speed before the bound
+  EXPECT_GT(step, 2.9f);
+}
+
 // --- SHACYO -------------------------------------------------------------------------
+
+TEST_F(KindMovesTest, ShacyoBouncesOnceStraightUpTwistingThenStandsUntilItWalks) {
+  // From the left: take-off (5, 5), gravity 0.35, twists the positive way.
+  auto kid = Enter(CGaki::SHACYO, {0, 80, 5, 5, 30}, {0.35f});
+  for (int i = 0; i < 100; ++i) {
+    random().PushInt(50);  // no small hop on the line
+    random().PushFloat(3.0f);
+  }
+  std::vector<engine::point> path;
+  std::vector<float> skews;
+  while (kid->GetState() == STATE_ENTER && path.size() < 300) {
+    kid->Update(kFrame);
+    path.push_back(kid->GetPosition());
+    skews.push_back(kid->GetSprite()->getRotationSkewY());
+  }
+  ASSERT_EQ(kid->GetState(), STATE_WALK);
+  EXPECT_GT(path.size(), 120u);
+  const auto below = [](engine::point p) { return p.y < 330.0f; };
+  const auto first = std::find_if(path.begin(), path.end(), below);
+  const auto second = std::find_if(first + 1, path.end() - 1, below);
+  ASSERT_LT(first - path.begin(), 60);
+  ASSERT_GT(second - path.begin(), 60);
+  EXPECT_FLOAT_EQ((first + 1)->y, 330.0f + 5.0f * 1.2f);  // the bounce, 1.2 times higher
+  for (auto it = first + 1; it != path.end(); ++it) EXPECT_EQ(it->x, (first + 1)->x);
+  for (auto it = second + 2; it != path.end() - 1; ++it) EXPECT_EQ(it->y, (second + 1)->y);
+
+  // The twist starts after the bounce, 25 a frame up to 175, then stays at 360.
+  const size_t bounce = first - path.begin() + 1;
+  for (size_t i = 0; i <= bounce; ++i) EXPECT_EQ(skews[i], 0.0f) << i;
+  for (size_t k = 1; k <= 7; ++k) EXPECT_EQ(skews[bounce + 1 + k], 25.0f * k) << k;
+  for (size_t i = bounce + 9; i < 60; ++i) EXPECT_EQ(skews[i], 360.0f) << i;
+}
 
 TEST_F(KindMovesTest, ShacyoLeapsStraightUpTwistingAndRunsFromWhereItLands) {
   auto kid = Restore(CGaki::SHACYO);
@@ -304,6 +410,24 @@ TEST_F(KindMovesTest, MushiSenshiSpringsAwayInAnArcSpinning) {
   const auto top = std::max_element(path.begin(), path.end(),
                                     [](engine::point a, engine::point b) { return a.y < b.y; });
   EXPECT_NEAR(top - path.begin(), 16, 1);
+}
+
+// Its wait drifts by (sin(f x 0.2), cos(f x 0.2 + f x 0.1)) for counted frames f of 0 to
+// 59, each product rounded on its own; the hop at frame 60 comes back to that height.
+TEST_F(KindMovesTest, MushiSenshiCirclesAtItsSpotThenHopsBackToItsHeight) {
+  auto kid = Restore(CGaki::MUSHISENSHI);
+  ScriptInts({5, 0});  // arrival: next spot 5
+  kid->Update(kFrame);
+  engine::point expected = kSpot0;
+  const auto drift = Run(*kid, 60);
+  for (int f = 0; f < 60; ++f) {
+    const float frame = static_cast<float>(f);
+    expected += engine::point(std::sin(frame * 0.2f), std::cos(frame * 0.2f + frame * 0.1f));
+    ASSERT_EQ(drift[f], expected) << f;
+  }
+  const auto hop = Run(*kid, 40);
+  EXPECT_GT(hop[10].y, expected.y + 10.0f);
+  EXPECT_EQ(hop.back(), expected);
 }
 
 // --- SHOUGAKUSEI --------------------------------------------------------------------

@@ -38,6 +38,7 @@ class KivTest : public ::testing::Test {
   static constexpr std::int64_t kStart = 1800000000;  // virtual clock, seconds
 
   KivTest() : testEngine(kStart) {
+    Kivmanager::ResetForTests();  // no flag or node left over from an earlier test
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     textures->registerImageSize("Kivres/KivADBTN.png", engine::Size(180, 100));
     textures->registerImageSize("Kivres/KivADLayerBG.png", engine::Size(320, 200));
