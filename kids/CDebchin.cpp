@@ -22,10 +22,6 @@ constexpr float kLeaveTwistDegrees = 2.0f;
 constexpr float kBobRate = 0.1f;  // radians per frame
 constexpr float kBobStep = 5.0f;  // units per frame
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CDebchin::CDebchin(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
@@ -128,12 +124,8 @@ void CDebchin::Stay(float x0) {
     }
     if (inShop) Twist();
   } else if (frameCount > kRestFrames && Chance20()) {
-    speed = Game()->GetRandom(0.5f, 1.0f);
-    DrawSpotOffset();
-    DrawSpotIndex();
-    randomDraw = Game()->GetRandom(0, 100);
+    LoopOffToSpot(0.5f, 1.0f);
     atSpot = false;
-    frameCount = 0;
   }
   if (BeginTantrum()) jumpOrigin = SpotPoint();
   DepthZ();

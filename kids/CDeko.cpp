@@ -21,10 +21,6 @@ constexpr float kSpinStep = 20.0f;   // degrees per frame
 constexpr float kFullTurn = 360.0f;  // degrees
 constexpr float kLeaveGrowth = 1.05f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CDeko::CDeko(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
@@ -103,12 +99,8 @@ void CDeko::Stay(float x0) {
       atSpot = true;
     }
   } else if (frameCount > kRestFrames && Chance20()) {
-    speed = Game()->GetRandom(1.0f, 2.0f);
-    DrawSpotOffset();
-    DrawSpotIndex();
-    randomDraw = Game()->GetRandom(0, 100);
+    LoopOffToSpot(1.0f, 2.0f);
     atSpot = false;
-    frameCount = 0;
   }
   if (BeginTantrum()) randomDraw = Game()->GetRandom(0, 100);
   DepthZ();

@@ -50,10 +50,6 @@ constexpr float kHopsOverY = 1.0f;      // units per frame
 constexpr int kSmallHopChance = 4;      // GetRandom(0, 100) <= 4
 constexpr float kSmallHopUp = 3.0f;     // units per frame
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 void PlayOnce(int index) {
   engine::AudioPlayer::getInstance()->playEffect(sound[index], false, 1.0f, 0.0f, 1.0f);
 }
@@ -79,6 +75,10 @@ CGaki::CGaki(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, float 
 }
 
 CGaki::~CGaki() = default;
+
+GameManager* CGaki::Game() {
+  return GameManager::GetInstance();
+}
 
 void CGaki::Init(CHARA_TYPE kind) {
   charaType = kind;
@@ -117,6 +117,16 @@ void CGaki::PlaceEnteringSprite(engine::point p) {
   }
   parent->addChild(sprite);
   sprite->setGlobalZOrder(kEnteringZ);
+}
+
+void CGaki::WalkIn(CHARA_TYPE kind, float shopRightX) {
+  Init(kind);
+  CreateSprite();
+  DrawEntrySide();
+  PlaceEnteringSprite(engine::point(EntryStartX(shopRightX), floorFrontY));
+  state = STATE_ENTER;
+  speed = startSpeed;
+  gravity = 0.0f;
 }
 
 void CGaki::BeginEntryLeap(int xLow, int xHigh, int yLow, int yHigh) {
@@ -222,6 +232,14 @@ void CGaki::SettleAtSpot() {
   frameCount = 0;
 }
 
+void CGaki::LoopOffToSpot(float speedLow, float speedHigh) {
+  speed = Game()->GetRandom(speedLow, speedHigh);
+  DrawSpotOffset();
+  DrawSpotIndex();
+  randomDraw = Game()->GetRandom(0, 100);
+  frameCount = 0;
+}
+
 void CGaki::LoopToward(engine::point target) {
   const float angle = static_cast<float>(frameCount) * kLoopRate;
   const float a = std::sin(angle) * kLoopRadius;
@@ -230,7 +248,7 @@ void CGaki::LoopToward(engine::point target) {
   position += (target - position + aim).getNormalized() * speed;
 }
 
-void CGaki::WaitOnFloorLine() {
+void CGaki::WaitOnFloorLine(int walkFrames) {
   sprite->setRotation(0.0f);
   speed = Game()->GetRandom(2.0f, 4.0f);
   if (Game()->GetRandom(0, 100) <= kSmallHopChance) {
@@ -238,6 +256,13 @@ void CGaki::WaitOnFloorLine() {
     gravity = Game()->GetRandom(0.3f, 0.4f);
   } else {
     gravity = 0.0f;
+  }
+  if (frameCount > walkFrames) {
+    DrawTargetX();
+    gravity = 0.0f;
+    frameCount = 0;
+    velocity = engine::point();
+    state = STATE_WALK;
   }
 }
 

@@ -9,6 +9,7 @@
 class CGakiManager;
 class CGameMain;
 class CShop;
+class GameManager;
 
 // A kid's movement state; 3 and 4 are free for a kind that needs them.
 enum GAKI_STATE {
@@ -87,6 +88,8 @@ class CGaki {
   // Stores the pointers and the side, draws spotIndex (the first draw of every kid).
   CGaki(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, float waitTime, bool inShop);
 
+  static GameManager* Game();  // the game's single manager
+
   // --- construction ---------------------------------------------------------
   void CreateSprite();  // the kind's normal frame
   // Draws fromRight: in the shop a 50/50 draw or the back yard in view, on the street a
@@ -97,6 +100,9 @@ class CGaki {
   float EntryStartX(float shopRightX, bool withScroll = true) const;
   // Places the sprite at p, copies it into position, scale 1, into the running scene, z 15.
   void PlaceEnteringSprite(engine::point p);
+  // Init, the sprite, the side, placed on the floor line at the start x; STATE_ENTER at
+  // startSpeed with no gravity.
+  void WalkIn(CHARA_TYPE kind, float shopRightX);
   // STATE_ENTER at startSpeed, leaping in: velocity from whole draws in [xLow, xHigh]
   // then [yLow, yHigh], its x pointing into the area.
   void BeginEntryLeap(int xLow, int xHigh, int yLow, int yHigh);
@@ -136,12 +142,16 @@ class CGaki {
   bool StepOntoSpot(float radius);
   // At a spot: draws the next spot index, then randomDraw; stands still, frameCount 0.
   void SettleAtSpot();
+  // A resting kid loops off to a new spot: the speed in [speedLow, speedHigh), the
+  // offset, the spot index, then the loop's way in randomDraw; frameCount 0.
+  void LoopOffToSpot(float speedLow, float speedHigh);
   // One step toward target on a path that loops around the straight line: the aim is
   // offset 50 units, turning with frameCount, one way or the other by randomDraw.
   void LoopToward(engine::point target);
   // A kid below the floor line at the end of its arrival: upright, a new speed, and a
-  // small hop on 5 draws in 101, otherwise no more gravity.
-  void WaitOnFloorLine();
+  // small hop on 5 draws in 101, otherwise no more gravity. Past walkFrames it stops
+  // and walks toward a new targetX.
+  void WaitOnFloorLine(int walkFrames);
   // A bad kid starts its tantrum on a 20 % draw per frame: STATE_BAD, frameCount 0.
   bool BeginTantrum();
   // Sets the kid on jumpOrigin, shifted sideways by a whole draw in [-reach, reach].

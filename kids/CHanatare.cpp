@@ -24,10 +24,6 @@ constexpr float kTantrumJump = 13.0f;
 constexpr float kTantrumGravity = 3.0f;
 constexpr float kLeaveGrowth = 1.05f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CHanatare::CHanatare(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)

@@ -19,21 +19,11 @@ constexpr int kTantrumCycle = 60;
 constexpr float kBounceRockRate = 0.1f;
 constexpr float kBounceRockDegrees = 10.0f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CKumicho::CKumicho(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
     : CGaki(gakiManager, shop, gameMain, 0.0f, inShop) {
-  Init(KUMICHO);
-  CreateSprite();
-  DrawEntrySide();
-  PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), floorFrontY));
-  state = STATE_ENTER;
-  speed = startSpeed;
-  gravity = 0.0f;
+  WalkIn(KUMICHO, kShopRightX);
 }
 
 CKumicho::CKumicho(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, float waitTime,

@@ -33,10 +33,6 @@ constexpr int kJerkCycle = 70;
 constexpr float kLeaveSpin = 4.0f;  // degrees per frame
 constexpr float kBadGravity = 0.4f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CMushiSenshi::CMushiSenshi(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)

@@ -27,10 +27,6 @@ constexpr float kHopGravity = 0.4f;
 constexpr float kRunGravity = 0.2f;
 constexpr float kLeaveGrowth = 1.05f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 // The direction of the next drift step: up and down in halves of a 30-frame cycle,
 // slanted by the group of the spot; the front spots drift sideways only.
 engine::point DriftDirection(int spotIndex, int frameCount) {

@@ -27,10 +27,6 @@ constexpr float kLeaveBrake = 0.98f;
 constexpr float kLeaveMinSpeed = 3.0f;      // units per frame
 constexpr float kLeaveWobbleSpeed = 10.0f;  // below it the kid wobbles
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CReman::CReman(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)

@@ -23,10 +23,6 @@ constexpr float kRockDegrees = 2.0f;
 constexpr float kBadGravity = 0.4f;
 constexpr float kLeaveGrowth = 1.1f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CShacyo::CShacyo(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
@@ -93,14 +89,7 @@ void CShacyo::Enter() {
   }
   if (position.y < floorFrontY) {
     if (frameCount > kStandFrames) {
-      WaitOnFloorLine();
-      if (frameCount > kWalkFrames) {
-        DrawTargetX();
-        gravity = 0.0f;
-        frameCount = 0;
-        velocity = engine::point();
-        state = STATE_WALK;
-      }
+      WaitOnFloorLine(kWalkFrames);
     } else {
       jumpVelocity = engine::point(0.0f, jumpVelocity.y * kBounceGrowth);
       velocity = jumpVelocity;

@@ -38,10 +38,6 @@ constexpr float kTrotGravity = 0.02f;
 constexpr float kTrotSwayRate = 0.9f;
 constexpr float kTrotSwayDegrees = 1.5f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CShougakusei::CShougakusei(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
@@ -171,12 +167,8 @@ void CShougakusei::Stay() {
     }
     sprite->setRotation(tilt);
   } else if (frameCount > kRestFrames && Chance20()) {
-    speed = Game()->GetRandom(0.5f, 1.0f);
-    DrawSpotOffset();
-    DrawSpotIndex();
-    randomDraw = Game()->GetRandom(0, 100);
+    LoopOffToSpot(0.5f, 1.0f);
     atSpot = false;
-    frameCount = 0;
   }
   if (BeginTantrum()) jumpOrigin = position;
   DepthZ();

@@ -19,21 +19,11 @@ constexpr int kTrembleReach = 3;  // units either way
 constexpr float kRunGravity = 0.2f;
 constexpr float kLeaveGrowth = 1.05f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CShusai::CShusai(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
     : CGaki(gakiManager, shop, gameMain, 0.0f, inShop) {
-  Init(SHUSAI);
-  CreateSprite();
-  DrawEntrySide();
-  PlaceEnteringSprite(engine::point(EntryStartX(kShopRightX), floorFrontY));
-  state = STATE_ENTER;
-  speed = startSpeed;
-  gravity = 0.0f;
+  WalkIn(SHUSAI, kShopRightX);
 }
 
 CShusai::CShusai(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, float waitTime,

@@ -30,10 +30,6 @@ constexpr int kLeaveGrowEnd = 4;
 constexpr int kLeaveStill = 10;
 constexpr float kLeaveGrowth = 1.1f;
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CTaisho::CTaisho(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)

@@ -39,10 +39,6 @@ constexpr float kLeaveSwayRate = 0.1f;
 constexpr float kLeaveSway = 2.0f;   // units per frame
 constexpr float kLeaveRise = 0.25f;  // units per frame, per frame
 
-GameManager* Game() {
-  return GameManager::GetInstance();
-}
-
 }  // namespace
 
 CWarashi::CWarashi(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, bool inShop)
@@ -101,14 +97,7 @@ void CWarashi::Enter() {
   } else {
     velocity.x *= kSlideDrag;
     if (position.y < floorFrontY) {
-      WaitOnFloorLine();
-      if (frameCount > kWalkFrames) {
-        DrawTargetX();
-        gravity = 0.0f;
-        frameCount = 0;
-        velocity = engine::point();
-        state = STATE_WALK;
-      }
+      WaitOnFloorLine(kWalkFrames);
       position.y = floorFrontY;
     }
   }
