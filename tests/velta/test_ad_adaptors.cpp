@@ -62,6 +62,41 @@ TEST_F(AdaptorTest, AdMobBannerPositionZeroIsTopAnyOtherIsBottom) {
   }
 }
 
+TEST_F(AdaptorTest, EachAdaptorCarriesItsDisplayName) {
+  AdAdMobAdaptor admob("u", 0);
+  AdAdMobInterstitial admobInterstitial("u");
+  AdAdcropsWall adcrops;
+  AdAppliPromotionWall wall("w", nullptr);
+  AdIMobileBannerTop imobileTop(1, 2, 3);
+  AdIMobileBannerBottom imobileBottom(1, 2, 3);
+  AdIMobileIconMulti imobileIcons(1, 2, 3, 0, 1);
+  AdIMobileInterstitial imobileInterstitial(1, 2, 3);
+  AdNendBannerTop nendTop("a", "b");
+  AdNendBannerBottom nendBottom("a", "b");
+  AdNendIcon nendIcon("a", "b");
+  AdNendIconSingle nendSingle("a", "b", 0, 0);
+  AdNendIconMulti nendMulti("a", "b", 0, 1);
+  AdNendInterstitial nendInterstitial("a", "b");
+  const struct {
+    const velta::AdBaseAdaptor* adaptor;
+    const char* name;
+  } cases[] = {{&admob, "AdMob"},
+               {&admobInterstitial, "admob(interstitial)"},
+               {&adcrops, "Adcrops (wall)"},
+               {&wall, "applipromotion (wall)"},
+               {&imobileTop, "imobile(top)"},
+               {&imobileBottom, "imobile(bottom)"},
+               {&imobileIcons, "imobile(icon multi)"},
+               {&imobileInterstitial, "imobile(interstitial)"},
+               {&nendTop, "nend(top)"},
+               {&nendBottom, "nend(bottom)"},
+               {&nendIcon, "nend(icon)"},
+               {&nendSingle, "nend(icon single)"},
+               {&nendMulti, "nend(icon multi)"},
+               {&nendInterstitial, ""}};
+  for (const auto& c : cases) EXPECT_EQ(c.adaptor->name, c.name);
+}
+
 TEST_F(AdaptorTest, OperationsWithoutHostEffectCallNothing) {
   hostAdMob();
   for (const char* name : {"show", "startTask", "stopTask"}) host(kAdcrops, name, "()V");

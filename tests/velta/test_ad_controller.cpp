@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,9 +59,17 @@ TEST_F(AdControllerTest, EachPrepareMovesTheStoredIndexOnAndWraps) {
     std::optional<int> storedBefore;
     int adaptors;
     int expected;
-  } cases[] = {
-      {std::nullopt, 3, 0}, {0, 3, 1}, {1, 3, 2}, {2, 3, 0},           {-2, 3, 0}, {7, 3, 0},
-      {-1, 3, 0},           {0, 1, 0}, {4, 0, 0}, {std::nullopt, 0, 0}};
+  } cases[] = {{std::nullopt, 3, 0},
+               {0, 3, 1},
+               {1, 3, 2},
+               {2, 3, 0},
+               {-2, 3, 0},
+               {7, 3, 0},
+               {-1, 3, 0},
+               {0, 1, 0},
+               {4, 0, 0},
+               {std::nullopt, 0, 0},
+               {std::numeric_limits<int>::max(), 3, 0}};  // a damaged store must not overflow
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "stored " << c.storedBefore.value_or(-1000) << ", "
                                       << c.adaptors << " adaptors");

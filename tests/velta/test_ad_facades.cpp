@@ -89,11 +89,14 @@ TEST_F(FacadeTest, ADueInterstitialIsShownAtOnceOrAfterTheDelay) {
   AdInterstitialManager* manager = AdInterstitialManager::GetInstance();
   const auto atOnce = static_cast<AdInterstitialManager::TYPE>(101);
   const auto delayed = static_cast<AdInterstitialManager::TYPE>(102);
+  const auto negative = static_cast<AdInterstitialManager::TYPE>(103);
   auto* scene = new CGameMain();
   manager->gameMain = scene;
   manager->registerId(atOnce, 1, 0.0f);
+  manager->registerId(negative, 1, -1.0f);
   manager->registerId(delayed, 1, 2.5f);
   manager->request(atOnce);
+  manager->request(negative);
   EXPECT_FALSE(scene->isScheduled("ShowInterstitialAd"));
   manager->request(delayed);
   EXPECT_TRUE(scene->isScheduled("ShowInterstitialAd"));

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,91 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.hostMethod);
     });
 
+// Forwards to an in-process host and notes, in order, every string made, every call and
+// every local reference deleted.
+class RefOrderBackend final : public engine::JavaBackend {
+ public:
+  explicit RefOrderBackend(std::vector<std::string>* events) : events_(events) {}
+
+  bool findStaticMethod(engine::JavaMethodInfo& info, const char* classPath, const char* name,
+                        const char* signature) override {
+    const bool found = host.findStaticMethod(info, classPath, name, signature);
+    if (found) names_[info.classRef] = "class";
+    return found;
+  }
+  engine::JavaRef newString(const char* utf8) override {
+    const engine::JavaRef ref = host.newString(utf8);
+    names_[ref] = utf8;
+    events_->push_back(std::string("make ") + utf8);
+    return ref;
+  }
+  std::string toString(engine::JavaRef string) override { return host.toString(string); }
+  void deleteLocalRef(engine::JavaRef ref) override {
+    events_->push_back("delete " + names_[ref]);
+    host.deleteLocalRef(ref);
+  }
+  void callVoid(const engine::JavaMethodInfo& info,
+                const std::vector<engine::JavaArg>& args) override {
+    events_->push_back("call");
+    host.callVoid(info, args);
+  }
+  bool callBoolean(const engine::JavaMethodInfo& info,
+                   const std::vector<engine::JavaArg>& args) override {
+    events_->push_back("call");
+    return host.callBoolean(info, args);
+  }
+  int callInt(const engine::JavaMethodInfo& info,
+              const std::vector<engine::JavaArg>& args) override {
+    events_->push_back("call");
+    return host.callInt(info, args);
+  }
+  engine::JavaRef callObject(const engine::JavaMethodInfo& info,
+                             const std::vector<engine::JavaArg>& args) override {
+    events_->push_back("call");
+    const engine::JavaRef ref = host.callObject(info, args);
+    names_[ref] = "result";
+    return ref;
+  }
+
+  engine::JavaRegistry host;
+
+ private:
+  std::vector<std::string>* events_;
+  std::map<engine::JavaRef, std::string> names_;
+};
+
+class HostReferenceOrderTest : public ::testing::Test {
+ protected:
+  HostReferenceOrderTest() {
+    auto owned = std::make_unique<RefOrderBackend>(&events);
+    backend = owned.get();
+    engine::java::setBackend(std::move(owned));
+  }
+  ~HostReferenceOrderTest() override { engine::java::setBackend(nullptr); }
+
+  std::vector<std::string> events;
+  RefOrderBackend* backend = nullptr;
+};
+
+TEST_F(HostReferenceOrderTest, StringsAreMadeInArgumentOrderAndTheClassIsDeletedFirst) {
+  const auto answer = [](const std::vector<JavaValue>&) -> JavaValue {
+    return std::string("Shop");
+  };
+  backend->host.registerStaticMethod(kUtil, "execTweetWithImage", kTextUrlImage, answer);
+  backend->host.registerStaticMethod(kUtil, "getAppName", "()Ljava/lang/String;", answer);
+
+  Util::execTweetWithImage("text", "url", "image", nullptr);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"make text", "make url", "make image", "call", "delete class",
+                                      "delete text", "delete url", "delete image"}));
+  events.clear();
+  std::string name;
+  Util::getAppName(name);
+  EXPECT_EQ(name, "Shop");
+  EXPECT_EQ(events, (std::vector<std::string>{"call", "delete class", "delete result"}));
+  EXPECT_EQ(backend->host.liveRefCount(), 0u);
+}
+
 TEST_F(UtilTest, RemoveFileReachesTheHostOnlyInsideTheWritablePath) {
   engine::FileUtils::getInstance()->setWritablePath(::testing::TempDir() + "velta-writable");
   const std::string root = engine::FileUtils::getInstance()->getWritablePath();
@@ -177,14 +264,23 @@ TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
     EXPECT_EQ(Util::getCurrentResolution(), c.expected) << c.width << "x" << c.height;
     EXPECT_EQ(Util::getiOSTerminal(), 0);
   }
-  setFrameSize(320, 480);
-  Util::setDesignResolutionSize();
-  Util::setResourcePaths();
-  EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
-            engine::Size(320, 480));
-  EXPECT_EQ(engine::FileUtils::getInstance()->getSearchResolutionsOrder(),
-            std::vector<std::string>{"sdpi/"});
-  EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().size(), 4u);
+  const struct {
+    float width, height;
+    engine::Size design;
+    const char* folder;
+  } classes[] = {{540, 960, {640, 960}, "hdpi/"}, {320, 480, {320, 480}, "sdpi/"}};
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (const auto& c : classes) {
+    setFrameSize(c.width, c.height);
+    files->setSearchPaths({"stale"});
+    Util::setDesignResolutionSize();
+    Util::setResourcePaths();
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
+              c.design);
+    EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{c.folder});
+    EXPECT_EQ(files->getSearchPaths(),
+              (std::vector<std::string>{"drawable/", "custom-fonts/", "sound/", "txt/"}));
+  }
 }
 
 TEST_F(UtilTest, HighScoreIsStoredAndFlushed) {

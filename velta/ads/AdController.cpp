@@ -33,9 +33,10 @@ void AdController::prepare() {
 }
 
 void AdController::next() {
-  ++index;
-  // A negative index, or one past a list that got shorter, starts again at 0.
-  if (static_cast<unsigned>(index) >= adaptors.size()) index = 0;
+  // Stepped as unsigned: a damaged stored maximum wraps instead of overflowing. A negative
+  // index, or one past a list that got shorter, starts again at 0.
+  const unsigned following = static_cast<unsigned>(index) + 1u;
+  index = following < adaptors.size() ? static_cast<int>(following) : 0;
   storeIndex();
 }
 
