@@ -1,85 +1,20 @@
 // Runs the built desktop host headless, as CI does, and checks what it prints and writes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "desktop/candyshop_run.h"
 #include "engine/sdl/image_io.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-class HeadlessHost : public ::testing::Test {
- protected:
-  HeadlessHost() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test->name();  // a table case's name holds a '/'
-    std::replace(name.begin(), name.end(), '/', '_');
-    dir = fs::temp_directory_path() / ("candyshop_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~HeadlessHost() override { fs::remove_all(dir); }
-
-  // Runs the script in the test folder with its data folder "data".
-  RunResult run(const std::string& script, const std::string& extra = "") {
-    std::ofstream(dir / "script.txt") << script;
-    const std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=offscreen " +
-                                "SDL_AUDIODRIVER=dummy '" CANDYSHOP_BINARY "' --headless " +
-                                "--script script.txt --data data --seed 7 --clock 1800000000 " +
-                                extra + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(dir / "out.txt");
-    result.err = readFile(dir / "err.txt");
-    return result;
-  }
-
-  fs::path dir;
-};
-
-// Title (its logo, then the title art), into the game scene, the four opening pages paged
-// through.
-const std::string kToTheShop =
-    "frames 240\n"
-    "tap 320 300\n"
-    "frames 60\n"
-    "tap 320 568\nframes 40\n"
-    "tap 320 568\nframes 40\n"
-    "tap 320 568\nframes 40\n"
-    "tap 320 568\nframes 90\n";
-
 // A tap on the purchase icon, in the shop.
 const std::string kTapInShop = "tap 60 170\nframes 40\n";
-
-// The integer value of key in a dump, or -1.
-long long dumped(const std::string& out, const std::string& key) {
-  const std::size_t at = out.find("\n" + key + "=");
-  return at == std::string::npos ? -1 : std::atoll(out.c_str() + at + key.size() + 2);
-}
 
 TEST_F(HeadlessHost, FreshDataGoesFromTitleToShopAndSavesAroundTheBackground) {
   // The clock jumps 1000 s before the app leaves: the background save stamps that time.
