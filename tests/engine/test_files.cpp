@@ -10,6 +10,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ using engine::LogCapture;
 class FileUtilsTest : public ::testing::Test {
  protected:
   FileUtilsTest() {
-    std::string pattern = ::testing::TempDir() + "files-XXXXXX";
-    base = std::string(mkdtemp(pattern.data())) + "/";
+    base = MakeTempDir("files");
     root = base + "assets/";
     files().setAssetRoot(root);
     for (const char* file : {"hd/UI/btn.png", "UI/btn.png", "UI/only_sd.png", "sound/SE_010.mp3",

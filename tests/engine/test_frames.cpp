@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/testing.h"
 #include "engine/texture_cache.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -118,8 +119,7 @@ TEST_F(SpriteFrameCacheTest, MalformedListsAddNothingAndLogOneLine) {
 }
 
 TEST_F(SpriteFrameCacheTest, ListFileTakesItsTextureFromTheMetadataBesideIt) {
-  std::string pattern = ::testing::TempDir() + "frames-XXXXXX";
-  const std::string root = std::string(mkdtemp(pattern.data())) + "/";
+  const std::string root = MakeTempDir("frames");
   std::filesystem::create_directories(root + "UI");
   std::ofstream(root + "UI/texture1.plist") << kFormat2;
   engine::FileUtils::getInstance()->setAssetRoot(root);

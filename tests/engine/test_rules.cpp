@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "engine/testing.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -276,8 +277,7 @@ TEST_F(TouchLifeTest, NodeRemovingItselfInItsKeyCallbackStaysAliveUntilReturn) {
 // --- settings ---------------------------------------------------------------------
 
 TEST(SettingsRulesTest, KeysReachTheFileAsBoundParameters) {
-  std::string pattern = ::testing::TempDir() + "rules-settings-XXXXXX";
-  const std::string path = std::string(mkdtemp(pattern.data())) + "/settings.sqlite";
+  const std::string path = MakeTempDir("rules-settings") + "settings.sqlite";
   const std::vector<std::string> kKeys = {"it's", "a\"b", "x', 1); DROP TABLE settings; --", "?1",
                                           "caf\xc3\xa9 key"};
   {

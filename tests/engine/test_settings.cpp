@@ -17,6 +17,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ using engine::SqliteSettings;
 using engine::UserDefault;
 
 std::string freshDir() {
-  std::string pattern = ::testing::TempDir() + "settings-XXXXXX";
-  return std::string(mkdtemp(pattern.data())) + "/";
+  return MakeTempDir("settings");
 }
 
 void execSql(const std::string& path, const char* sql) {

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/testing.h"
 #include "engine/texture_cache.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ constexpr int kMaxFramesForLoader = 5000;  // a bound for a stuck loader, not a 
 class TextureCacheTest : public ::testing::Test {
  protected:
   TextureCacheTest() {
-    std::string pattern = ::testing::TempDir() + "textures-XXXXXX";
-    root = std::string(mkdtemp(pattern.data())) + "/";
+    root = MakeTempDir("textures");
     engine::FileUtils::getInstance()->setAssetRoot(root);
     write("title.png", kPng);
     write("photo.jpg", kJpeg);
