@@ -180,14 +180,15 @@ void Node::setRotationSkewY(float degrees) {
 
 AffineTransform Node::getNodeToParentTransform() const {
   if (!transformDirty_) return transform_;
-  // Clockwise degrees with y up: the x axis turns by the Y skew angle, the y axis by the X one.
-  const float ry = rotationY_ * kRadiansPerDegree;
-  const float rx = rotationX_ * kRadiansPerDegree;
+  // Clockwise degrees with y up. The skew about the Y axis turns the node's vertical axis
+  // and the skew about the X axis its horizontal one; a rotation turns both alike.
+  const float turnX = rotationX_ * kRadiansPerDegree;  // horizontal axis
+  const float turnY = rotationY_ * kRadiansPerDegree;  // vertical axis
   AffineTransform t;
-  t.a = std::cos(ry) * scaleX_;
-  t.b = -std::sin(ry) * scaleX_;
-  t.c = std::sin(rx) * scaleY_;
-  t.d = std::cos(rx) * scaleY_;
+  t.a = std::cos(turnX) * scaleX_;
+  t.b = -std::sin(turnX) * scaleX_;
+  t.c = std::sin(turnY) * scaleY_;
+  t.d = std::cos(turnY) * scaleY_;
   const point anchorPoints(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
   t.tx = position_.x - (t.a * anchorPoints.x + t.c * anchorPoints.y);
   t.ty = position_.y - (t.b * anchorPoints.x + t.d * anchorPoints.y);

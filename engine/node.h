@@ -59,8 +59,8 @@ class Node : public Ref {
   float getScaleY() const { return scaleY_; }
   void setRotation(float degrees);  // sets both skew angles
   float getRotation() const { return rotationX_; }
-  void setRotationSkewX(float degrees);
-  void setRotationSkewY(float degrees);
+  void setRotationSkewX(float degrees);  // turns the horizontal axis only
+  void setRotationSkewY(float degrees);  // turns the vertical axis only
   float getRotationSkewX() const { return rotationX_; }
   float getRotationSkewY() const { return rotationY_; }
   Rect getBoundingBox() const;  // content rect in parent space

@@ -36,6 +36,20 @@ TEST(GraphTransformTest, KnownPointsUnderRotationScaleAndAnchor) {
   EXPECT_NEAR(box.size.height, 20, 1e-3f);
 }
 
+// A skew about the Y axis turns the vertical axis and leaves the horizontal one; about X the
+// reverse.
+TEST(GraphTransformTest, EachSkewTurnsOneAxisClockwise) {
+  testing::TestEngine engine;
+  Node* node = Node::create();
+  node->setRotationSkewY(90.0f);
+  expectNear(node->convertToWorldSpace({10, 0}), {10, 0});
+  expectNear(node->convertToWorldSpace({0, 10}), {10, 0});
+  node->setRotationSkewY(0.0f);
+  node->setRotationSkewX(90.0f);
+  expectNear(node->convertToWorldSpace({10, 0}), {0, -10});
+  expectNear(node->convertToWorldSpace({0, 10}), {0, 10});
+}
+
 TEST(GraphTransformTest, ConvertToNodeSpaceUndoesConvertToWorldSpace) {
   struct Pose {
     point position, anchor;
