@@ -1,8 +1,6 @@
 #include "desktop/DesktopHost.h"
 
 #include <filesystem>
-#include <iostream>
-#include <set>
 
 #include "core/GameApplication.h"
 #include "core/GameManager.h"
@@ -21,14 +19,6 @@ constexpr const char* kCommandMethod = "KivCallJava";
 constexpr const char* kCommandSignature = "(Ljava/lang/String;)V";
 constexpr std::int64_t kMicrosPerSecond = 1000000;
 
-// Log lines go to stderr; a missing asset is reported once however often it is asked for.
-void installLog() {
-  engine::setLogSink([seen = std::set<std::string>()](const std::string& line) mutable {
-    if (line.find("not found") != std::string::npos && !seen.insert(line).second) return;
-    std::cerr << line << '\n';
-  });
-}
-
 std::string argumentText(const engine::JavaValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* number = std::get_if<int>(&value)) return std::to_string(*number);
@@ -40,7 +30,6 @@ std::string argumentText(const engine::JavaValue& value) {
 }  // namespace
 
 DesktopHost::DesktopHost(const HostOptions& options, std::ostream& out) : out_(out) {
-  installLog();
   engine::FileUtils* files = engine::FileUtils::getInstance();
   if (!std::filesystem::is_directory(CANDYSHOP_ASSET_DIR)) {
     engine::log("desktop: asset folder %s not found; the game runs without pictures or sounds",

@@ -37,7 +37,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
   SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-  if (!frame) log("sprite: frame not found: %s", name.c_str());
+  if (!frame) SpriteFrameCache::getInstance()->reportMissingFrame(name);
   return createWithSpriteFrame(frame);
 }
 
@@ -78,7 +78,7 @@ void Sprite::setTexture(Texture2D* texture) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
   SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
   if (!frame) {
-    log("sprite: frame not found: %s", frameName.c_str());
+    SpriteFrameCache::getInstance()->reportMissingFrame(frameName);
     return;
   }
   setSpriteFrame(frame);

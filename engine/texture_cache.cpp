@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -272,6 +273,8 @@ bool readImageSize(const std::string& fullPath, Size* size) {
 struct TextureCache::Impl {
   std::map<std::string, Texture2D*> textures;  // one reference each
   std::map<std::string, Size> registered;
+  // Images found missing or unreadable: reported once, and never searched for again.
+  std::set<std::string> missing;
   bool manual = false;
   std::vector<AsyncRequest> held;  // manual mode
 
@@ -315,7 +318,7 @@ struct TextureCache::Impl {
     if (!texture && request.sizeKnown) {
       texture = insert(request.file, request.fullPath.empty() ? request.file : request.fullPath,
                        request.size);
-    } else if (!texture) {
+    } else if (!texture && missing.insert(request.file).second) {
       log(request.fullPath.empty() ? "textures: image not found: %s"
                                    : "textures: unreadable image: %s",
           request.file.c_str());
@@ -363,13 +366,16 @@ Texture2D* TextureCache::addImage(const std::string& file) {
   if (registered != impl_->registered.end()) {
     return impl_->insert(file, file, registered->second);
   }
+  if (impl_->missing.count(file)) return nullptr;
   const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
   if (fullPath.empty()) {
+    impl_->missing.insert(file);
     log("textures: image not found: %s", file.c_str());
     return nullptr;
   }
   Size size;
   if (!readImageSize(fullPath, &size)) {
+    impl_->missing.insert(file);
     log("textures: unreadable image: %s", file.c_str());
     return nullptr;
   }
@@ -480,6 +486,10 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
   SpriteFrame*& slot = frames_[name];
   if (slot) slot->release();
   slot = frame;
+}
+
+void SpriteFrameCache::reportMissingFrame(const std::string& name) {
+  if (reportedMissing_.insert(name).second) log("sprite: frame not found: %s", name.c_str());
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,15 @@ class SpriteFrameCache {
   void removeSpriteFrames();
 
   void registerFrame(const std::string& name, const Size& size);  // test seam
+  // One log line per frame name asked for and missing, however often it is asked for.
+  void reportMissingFrame(const std::string& name);
 
   ~SpriteFrameCache();
 
  private:
   SpriteFrameCache() = default;
   std::map<std::string, SpriteFrame*> frames_;  // retained
+  std::set<std::string> reportedMissing_;
 };
 
 // Pixel size from a PNG or JPEG header; false when the file is not a readable image.

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,20 @@ TEST(SpriteTest, TextureReplaceByFileMakesTheContentSizeFollow) {
   sprite->setTexture("gone.png");
   EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Games ask for the same missing asset every frame: it is reported once.
+TEST(SpriteTest, AMissingAssetAskedForAgainIsReportedOnce) {
+  testing::TestEngine engine;
+  LogCapture log;
+  Sprite* sprite = Sprite::create("nothing.png");
+  for (int i = 0; i < 3; ++i) {
+    sprite->setTexture("nothing.png");
+    sprite->setSpriteFrame("no_frame.png");
+    Sprite::createWithSpriteFrameName("no_frame.png");
+  }
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"textures: image not found: nothing.png",
+                                                   "sprite: frame not found: no_frame.png"}));
 }
 
 TEST(SpriteTest, FrameReplaceShowsTheNewFrameAndAMissingNameKeepsTheOld) {
