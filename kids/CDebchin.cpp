@@ -50,24 +50,7 @@ CDebchin::CDebchin(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, 
 }
 
 void CDebchin::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk(x0);
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut(x0);
-      break;
-  }
+  StepState();
   MoveAndPlace();
   FinishFrame(dt);
 }
@@ -97,7 +80,7 @@ void CDebchin::Enter() {
   MovingZ();
 }
 
-void CDebchin::Walk(float x0) {
+void CDebchin::Walk() {
   StepTowardX(targetX, speed);
   if (NearWalkTarget(kArriveRadiusRate * speed)) {
     speed = Game()->GetRandom(0.5f, 1.0f);
@@ -109,10 +92,10 @@ void CDebchin::Walk(float x0) {
   Twist();
   MovingZ();
   ++frameCount;
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
-void CDebchin::Stay(float x0) {
+void CDebchin::Stay() {
   DepthScale();
   if (!atSpot) {
     // On the street the twist comes before the arrival, in the shop after it.
@@ -130,7 +113,7 @@ void CDebchin::Stay(float x0) {
   if (BeginTantrum()) jumpOrigin = SpotPoint();
   DepthZ();
   ++frameCount;
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
 void CDebchin::Bad() {
@@ -140,7 +123,7 @@ void CDebchin::Bad() {
   ++frameCount;
 }
 
-void CDebchin::GoOut(float x0) {
+void CDebchin::GoOut() {
   sprite->setRotationSkewY(FrameSine(kLeaveTwistRate, kLeaveTwistDegrees));
   position += leaveDir * speed;
   position.y += std::cos(static_cast<float>(frameCount) * kBobRate) * kBobStep;
@@ -149,5 +132,5 @@ void CDebchin::GoOut(float x0) {
   DepthZ();
   CheckLeaveBounds();
   ++frameCount;
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }

@@ -13,11 +13,11 @@ class CDebchin final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk(float x0);
-  void Stay(float x0);
-  void Bad();
-  void GoOut(float x0);
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
   void Twist();
 
   bool atSpot = false;  // in STATE_STAY: resting at the spot (false: drifting to it)

@@ -47,28 +47,12 @@ CDeko::CDeko(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, float 
 }
 
 void CDeko::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_WALK:
-      Walk(x0);
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut(x0);
-      break;
-    case STATE_ENTER:
-      break;
-  }
+  StepState();
   MoveAndPlace();
   FinishFrame(dt);
 }
 
-void CDeko::Walk(float x0) {
+void CDeko::Walk() {
   // Toward targetX, not a fixed way: a kid that arrives while the view scrolls may
   // start on either side of it.
   StepTowardX(targetX, speed);
@@ -85,10 +69,10 @@ void CDeko::Walk(float x0) {
     state = STATE_STAY;
   }
   MovingZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
-void CDeko::Stay(float x0) {
+void CDeko::Stay() {
   DepthScale();
   if (!atSpot) {
     sprite->setRotation(FrameSine(kRockRate));
@@ -105,7 +89,7 @@ void CDeko::Stay(float x0) {
   if (BeginTantrum()) randomDraw = Game()->GetRandom(0, 100);
   DepthZ();
   ++frameCount;
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
   position.y = std::clamp(position.y, floorFrontY, floorBackY);
 }
 
@@ -120,7 +104,7 @@ void CDeko::Bad() {
   ++frameCount;
 }
 
-void CDeko::GoOut(float x0) {
+void CDeko::GoOut() {
   DepthScale();
   sprite->setRotationSkewY(rotation);
   const bool clockwise = randomDraw <= 49;
@@ -134,6 +118,6 @@ void CDeko::GoOut(float x0) {
     speed *= kLeaveGrowth;
   }
   DepthZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
   CheckLeaveBounds();
 }

@@ -12,10 +12,10 @@ class CDeko final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Walk(float x0);
-  void Stay(float x0);
-  void Bad();
-  void GoOut(float x0);
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
 
   bool atSpot = false;  // in STATE_STAY: resting at the spot (false: drifting to it)
 };

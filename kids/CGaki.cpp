@@ -325,6 +325,27 @@ void CGaki::TextureDirec(engine::point previous) {
   sprite->setFlippedX(randomDraw > 24);
 }
 
+void CGaki::StepState() {
+  frameStartX = position.x;
+  switch (state) {
+    case STATE_ENTER:
+      Enter();
+      break;
+    case STATE_WALK:
+      Walk();
+      break;
+    case STATE_STAY:
+      Stay();
+      break;
+    case STATE_BAD:
+      Bad();
+      break;
+    case STATE_GO_OUT:
+      GoOut();
+      break;
+  }
+}
+
 void CGaki::MoveAndPlace() {
   position += velocity;
   sprite->setPosition(Game()->GetOffsetPositionX() + position.x, position.y);

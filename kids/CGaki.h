@@ -1,7 +1,7 @@
 // The base of the twelve kinds of child: every field a kid has, the per-kind tables,
 // the tap, the start of leaving, the coins it pays, and the steps the kinds share.
-// Each kind overrides MovePatern only and ends it with MoveAndPlace, its own facing,
-// then FinishFrame.
+// Each kind overrides the steps of its states and MovePatern, which runs StepState,
+// then MoveAndPlace, its own facing, then FinishFrame.
 #pragma once
 
 #include "engine/engine.h"
@@ -170,6 +170,16 @@ class CGaki {
   void FaceByMove(float x0) { FaceToward(position.x - x0); }       // mirrored after a move right
   void FaceAgainstMove(float x0) { FaceToward(x0 - position.x); }  // the reverse
 
+  // --- state steps -----------------------------------------------------------
+  // One frame of the kid's state; a step that faces by its move compares with frameStartX.
+  // A state a kind never takes keeps the empty step.
+  virtual void Enter() {}
+  virtual void Walk() {}
+  virtual void Stay() {}
+  virtual void Bad() {}
+  virtual void GoOut() {}
+  void StepState();  // records frameStartX, then runs the current state's step
+
   // --- common tail -----------------------------------------------------------
   void MoveAndPlace();  // position += velocity, then the sprite drawn with the scroll
   // Removes the sprite of a finished kid, and counts the waiting outside purchase
@@ -190,7 +200,8 @@ class CGaki {
   engine::point jumpVelocity;
   engine::point leaveDir;
   engine::point velocity;
-  engine::point position;  // world position, without the scroll offset
+  engine::point position;    // world position, without the scroll offset
+  float frameStartX = 0.0f;  // position.x before this frame's step
   engine::point spotOffset;
   engine::Sprite* sprite = nullptr;  // held by the scene graph
   GAKI_STATE state = STATE_ENTER;

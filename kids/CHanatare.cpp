@@ -52,23 +52,7 @@ CHanatare::CHanatare(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain
 
 void CHanatare::MovePatern(float dt) {
   const engine::point previous = sprite->getPosition();
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay();
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut();
-      break;
-  }
+  StepState();
   MoveAndPlace();
   if (!isBad) TextureDirec(previous);
   if (state == STATE_GO_OUT) TextureDirec(previous);

@@ -13,11 +13,11 @@ class CHanatare final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk();
-  void Stay();
-  void Bad();
-  void GoOut();
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
   void Wobble();
 
   bool toSpot = true;  // in STATE_STAY: walking to the spot (false: idling there)

@@ -40,24 +40,7 @@ CKumicho::CKumicho(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, 
 
 void CKumicho::MovePatern(float dt) {
   const engine::point previous = sprite->getPosition();
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut();
-      break;
-  }
+  StepState();
   MoveAndPlace();
   // STATE_STAY faces by its own step; the tantrum keeps its mirroring.
   if (state != STATE_STAY && state != STATE_BAD) TextureDirec(previous);
@@ -89,7 +72,7 @@ void CKumicho::Walk() {
   MovingZ();
 }
 
-void CKumicho::Stay(float x0) {
+void CKumicho::Stay() {
   DepthScale();
   if (toSpot) {
     Sway(kStrollSwayRate);
@@ -99,7 +82,7 @@ void CKumicho::Stay(float x0) {
       frameCount = 0;
       toSpot = false;
     }
-    FaceByMove(x0);
+    FaceByMove(frameStartX);
   } else if (frameCount > kRestFrames && Chance20()) {
     speed = Game()->GetRandom(0.1f, 1.0f);
     DrawSpotOffset();

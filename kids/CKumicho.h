@@ -13,11 +13,11 @@ class CKumicho final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk();
-  void Stay(float x0);
-  void Bad();
-  void GoOut();
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
   void Sway(float rate);
 
   bool toSpot = true;  // in STATE_STAY: strolling to the spot (false: resting)

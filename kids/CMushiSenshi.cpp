@@ -56,23 +56,7 @@ CMushiSenshi::CMushiSenshi(CGakiManager* gakiManager, CShop* shop, CGameMain* ga
 
 void CMushiSenshi::MovePatern(float dt) {
   const engine::point previous = sprite->getPosition();
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay();
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut();
-      break;
-  }
+  StepState();
   MoveAndPlace();
   // The tantrum keeps its mirroring: it picks the direction of the jerks.
   if (state != STATE_BAD) TextureDirec(previous);

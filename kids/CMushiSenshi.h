@@ -13,12 +13,12 @@ class CMushiSenshi final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk();
-  void Stay();
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
   void WaitAtSpot();
-  void Bad();
-  void GoOut();
+  void Bad() override;
+  void GoOut() override;
 
   bool toSpot = true;  // in STATE_STAY: rushing to the spot (false: waiting there)
 };

@@ -58,24 +58,7 @@ COkame::COkame(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, floa
 }
 
 void COkame::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk(x0);
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad(x0);
-      break;
-    case STATE_GO_OUT:
-      GoOut(x0);
-      break;
-  }
+  StepState();
   MoveAndPlace();
   FinishFrame(dt);
 }
@@ -97,7 +80,7 @@ void COkame::Enter() {
   MovingZ();
 }
 
-void COkame::Walk(float x0) {
+void COkame::Walk() {
   if (frameCount % kStrollPeriod == 0) randomDraw = Game()->GetRandom(0, 180);
   if (randomDraw <= kStrollWalkMax) {
     StepTowardX(targetX, speed);
@@ -114,10 +97,10 @@ void COkame::Walk(float x0) {
   }
   ++frameCount;
   MovingZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
-void COkame::Stay(float x0) {
+void COkame::Stay() {
   DepthScale();
   if (!isWander) {
     StepToward(SpotPoint(), speed);
@@ -126,7 +109,7 @@ void COkame::Stay(float x0) {
       frameCount = 0;
       isWander = true;
     }
-    FaceByMove(x0);
+    FaceByMove(frameStartX);
     Sway(kSwayRate, kSwayDegrees);
   }
   // The frame that starts the drift already drifts.
@@ -152,18 +135,18 @@ void COkame::Drift() {
   }
 }
 
-void COkame::Bad(float x0) {
+void COkame::Bad() {
   DepthScale();
   DepthZ();
   const float a = static_cast<float>(frameCount) * kEightRate;
   const float side = randomDraw <= 49 ? kEightStep : -kEightStep;
   position += engine::point(std::sin(a) * side, std::cos(2.0f * a) * kEightStep);
   Sway(kSwayRate, kBadSwayDegrees);
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
   ++frameCount;
 }
 
-void COkame::GoOut(float x0) {
+void COkame::GoOut() {
   if (LeaveHopping()) {
     if (position.y < jumpOrigin.y) {
       jumpVelocity.y = kLandedHopY;
@@ -177,7 +160,7 @@ void COkame::GoOut(float x0) {
     position += leaveDir * speed;
     speed *= kLeaveGrowth;
     gravity = kRunGravity;
-    FaceByMove(x0);
+    FaceByMove(frameStartX);
     ++frameCount;
   }
   velocity.y -= gravity;

@@ -12,12 +12,12 @@ class COkame final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk(float x0);
-  void Stay(float x0);
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
   void Drift();
-  void Bad(float x0);
-  void GoOut(float x0);
+  void Bad() override;
+  void GoOut() override;
   void Sway(float rate, float degrees);
 
   bool isWander = false;  // in STATE_STAY: drifting near the spot (false: walking to it)

@@ -49,24 +49,7 @@ CReman::CReman(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, floa
 }
 
 void CReman::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk(x0);
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad(x0);
-      break;
-    case STATE_GO_OUT:
-      GoOut(x0);
-      break;
-  }
+  StepState();
   MoveAndPlace();
   // The draw picks the sway of the tantrum and whether it hops at its next spot.
   if (FinishFrame(dt)) randomDraw = Game()->GetRandom(0, 100);
@@ -95,7 +78,7 @@ void CReman::Enter() {
   MovingZ();
 }
 
-void CReman::Walk(float x0) {
+void CReman::Walk() {
   StepTowardX(targetX, speed);
   sprite->setRotation(FastWobble());
   if (NearWalkTarget(kArriveRadiusRate * speed)) {
@@ -104,10 +87,10 @@ void CReman::Walk(float x0) {
   }
   MovingZ();
   ++frameCount;
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
-void CReman::Stay(float x0) {
+void CReman::Stay() {
   if (atSpot) {
     AtSpot();
   } else {
@@ -123,7 +106,7 @@ void CReman::Stay(float x0) {
   }
   if (BeginTantrum()) velocity.y = 0.0f;
   DepthZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
 // Hops once, waits and dashes on (randomDraw <= 49), or walks on slowly at once.
@@ -153,7 +136,7 @@ void CReman::AtSpot() {
   ++frameCount;
 }
 
-void CReman::Bad(float x0) {
+void CReman::Bad() {
   sprite->setRotation(FrameSine(kRockRate));
   velocity.y = 0.0f;
   const float angle = static_cast<float>(frameCount) * kSwayRate;
@@ -161,10 +144,10 @@ void CReman::Bad(float x0) {
   ++frameCount;
   DepthScale();
   DepthZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
-void CReman::GoOut(float x0) {
+void CReman::GoOut() {
   position += leaveDir * speed;
   if (speed > kLeaveMinSpeed) speed *= kLeaveBrake;
   if (speed < kLeaveWobbleSpeed) {
@@ -175,5 +158,5 @@ void CReman::GoOut(float x0) {
   DepthScale();
   DepthZ();
   ++frameCount;
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }

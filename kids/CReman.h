@@ -12,12 +12,12 @@ class CReman final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk(float x0);
-  void Stay(float x0);
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
   void AtSpot();
-  void Bad(float x0);
-  void GoOut(float x0);
+  void Bad() override;
+  void GoOut() override;
 
   bool atSpot = false;  // in STATE_STAY: at the spot, hopping or waiting (false: moving to it)
 };

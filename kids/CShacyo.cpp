@@ -46,26 +46,9 @@ CShacyo::CShacyo(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, fl
 }
 
 void CShacyo::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay();
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut();
-      break;
-  }
+  StepState();
   // The leaps move the kid through velocity only, after this test: they keep the facing.
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
   MoveAndPlace();
   if (FinishFrame(dt)) {
     jumpOrigin = SpotPoint();

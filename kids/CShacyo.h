@@ -12,11 +12,11 @@ class CShacyo final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk();
-  void Stay();
-  void Bad();
-  void GoOut();
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
 
   bool toSpot = true;  // in STATE_STAY: walking to the spot (false: resting there)
 };

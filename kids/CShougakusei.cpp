@@ -63,23 +63,7 @@ CShougakusei::CShougakusei(CGakiManager* gakiManager, CShop* shop, CGameMain* ga
 
 void CShougakusei::MovePatern(float dt) {
   const engine::point previous = sprite->getPosition();
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay();
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut();
-      break;
-  }
+  StepState();
   MoveAndPlace();
   if (state != STATE_ENTER && state != STATE_BAD) TextureDirec(previous);
   FinishFrame(dt);

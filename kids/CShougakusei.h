@@ -13,12 +13,12 @@ class CShougakusei final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
+  void Enter() override;
   void Lie();
-  void Walk();
-  void Stay();
-  void Bad();
-  void GoOut();
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
   float TipSide() const { return fromRight ? -1.0f : 1.0f; }
 
   bool atSpot = true;  // in STATE_STAY: resting (false: wandering to the spot)

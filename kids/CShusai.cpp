@@ -34,24 +34,7 @@ CShusai::CShusai(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, fl
 }
 
 void CShusai::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut(x0);
-      break;
-  }
+  StepState();
   MoveAndPlace();
   FinishFrame(dt);
 }
@@ -89,7 +72,7 @@ void CShusai::Walk() {
   MovingZ();
 }
 
-void CShusai::Stay(float x0) {
+void CShusai::Stay() {
   DepthScale();
   if (toSpot) {
     if (frameCount % kStopPeriod == 0 && Chance20()) toSpot = false;
@@ -111,7 +94,7 @@ void CShusai::Stay(float x0) {
     velocity.y = 0.0f;
   }
   DepthZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
 void CShusai::Bad() {
@@ -123,7 +106,7 @@ void CShusai::Bad() {
   ++frameCount;
 }
 
-void CShusai::GoOut(float x0) {
+void CShusai::GoOut() {
   if (LeaveHopping()) {
     LeaveBounce();
   } else {
@@ -131,7 +114,7 @@ void CShusai::GoOut(float x0) {
     position += leaveDir * speed;
     speed *= kLeaveGrowth;
     gravity = kRunGravity;
-    FaceByMove(x0);
+    FaceByMove(frameStartX);
   }
   velocity.y -= gravity;
   DepthZ();

@@ -12,11 +12,11 @@ class CShusai final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk();
-  void Stay(float x0);
-  void Bad();
-  void GoOut(float x0);
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
+  void Bad() override;
+  void GoOut() override;
   void Sway();
 
   bool toSpot = true;  // in STATE_STAY: walking to the spot (false: idling)

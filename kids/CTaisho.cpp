@@ -52,23 +52,7 @@ CTaisho::CTaisho(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, fl
 }
 
 void CTaisho::MovePatern(float dt) {
-  const float x0 = position.x;
-  switch (state) {
-    case STATE_WALK:
-      Walk(x0);
-      break;
-    case STATE_STAY:
-      Stay(x0);
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut(x0);
-      break;
-    case STATE_ENTER:
-      break;
-  }
+  StepState();
   MoveAndPlace();
   FinishFrame(dt);
 }
@@ -77,7 +61,7 @@ void CTaisho::Jitter() {
   sprite->setRotation(static_cast<float>(Game()->GetRandom(-kJitterDegrees, kJitterDegrees)));
 }
 
-void CTaisho::Walk(float x0) {
+void CTaisho::Walk() {
   StepTowardX(targetX, speed);
   speed *= kDashGrowth;
   if (NearWalkTarget(kArriveRadiusRate * speed)) {
@@ -87,13 +71,13 @@ void CTaisho::Walk(float x0) {
     DrawSpotIndex();
   }
   MovingZ();
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
 }
 
-void CTaisho::Stay(float x0) {
+void CTaisho::Stay() {
   DepthScale();
   if (toSpot) {
-    Charge(x0);
+    Charge();
   } else if (frameCount > kIdleFrames && Chance20()) {
     speed = Game()->GetRandom(0.6f, 1.0f);
     DrawSpotOffset();
@@ -110,13 +94,13 @@ void CTaisho::Stay(float x0) {
 }
 
 // Backs away from the bare table entry, pauses, then charges at the spot and brakes.
-void CTaisho::Charge(float x0) {
+void CTaisho::Charge() {
   if (frameCount <= kBackUpEnd) {
     position += (position - SpotEntry()).getNormalized() * speed;
     if (frameCount <= kBackUpGrowEnd) {
       speed *= kBackUpGrowth;
       Jitter();
-      FaceAgainstMove(x0);  // keeps facing the spot it backs away from
+      FaceAgainstMove(frameStartX);  // keeps facing the spot it backs away from
     } else {
       speed *= kBrake;
       sprite->setRotation(0.0f);
@@ -155,7 +139,7 @@ void CTaisho::Bad() {
   ++frameCount;
 }
 
-void CTaisho::GoOut(float x0) {
+void CTaisho::GoOut() {
   DepthScale();
   if (frameCount <= kLeaveBackEnd) {
     position -= leaveDir * speed;
@@ -170,7 +154,7 @@ void CTaisho::GoOut(float x0) {
     position += leaveDir * speed;
     speed *= kLeaveGrowth;
   }
-  FaceByMove(x0);
+  FaceByMove(frameStartX);
   ++frameCount;
   DepthZ();
   CheckLeaveBounds();

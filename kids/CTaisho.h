@@ -12,11 +12,11 @@ class CTaisho final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Walk(float x0);
-  void Stay(float x0);
-  void Charge(float x0);
-  void Bad();
-  void GoOut(float x0);
+  void Walk() override;
+  void Stay() override;
+  void Charge();
+  void Bad() override;
+  void GoOut() override;
   void Jitter();
 
   bool toSpot = true;  // in STATE_STAY: running the back-up-and-charge (false: idling)

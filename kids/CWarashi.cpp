@@ -62,23 +62,7 @@ CWarashi::CWarashi(CGakiManager* gakiManager, CShop* shop, CGameMain* gameMain, 
 
 void CWarashi::MovePatern(float dt) {
   const engine::point previous = sprite->getPosition();
-  switch (state) {
-    case STATE_ENTER:
-      Enter();
-      break;
-    case STATE_WALK:
-      Walk();
-      break;
-    case STATE_STAY:
-      Stay();
-      break;
-    case STATE_BAD:
-      Bad();
-      break;
-    case STATE_GO_OUT:
-      GoOut();
-      break;
-  }
+  StepState();
   MoveAndPlace();
   if (state == STATE_BAD || state == STATE_GO_OUT) TextureDirec(previous);
   FinishFrame(dt);

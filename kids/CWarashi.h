@@ -13,13 +13,13 @@ class CWarashi final : public CGaki {
   void MovePatern(float dt) override;
 
  private:
-  void Enter();
-  void Walk();
-  void Stay();
+  void Enter() override;
+  void Walk() override;
+  void Stay() override;
   void FloatToSpot();
   void Rest();
-  void Bad();
-  void GoOut();
+  void Bad() override;
+  void GoOut() override;
   void Rock();
 
   bool toSpot = true;       // in STATE_STAY: floating to the spot (false: resting)
