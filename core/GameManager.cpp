@@ -57,6 +57,17 @@ void NoteCut(const char* key, std::string& report) {
   report += key;
 }
 
+// Whether a stored wall-clock second could have been written by a game before now.
+bool IsPlayableSecond(int second, int now) {
+  return second >= kFirstSaveSecond && second <= now;
+}
+
+// One log line naming the keys whose stored values were cut back, if any.
+void ReportCuts(const std::string& keys) {
+  if (!keys.empty())
+    engine::log("GameManager: stored values out of range were cut back: %s", keys.c_str());
+}
+
 // Cuts value back into [low, high]; names the key in report when it had to.
 int CutBack(int value, int low, int high, const char* key, std::string& report) {
   if (value >= low && value <= high) return value;
@@ -250,7 +261,7 @@ void GameManager::DataLoad() {
   std::string cut;  // keys whose stored values no game could have written
   const int now = GetRealTime();
   const int savedAt = GetSaveTime();
-  if (savedAt < kFirstSaveSecond || savedAt > now) {
+  if (!IsPlayableSecond(savedAt, now)) {
     store.setIntegerForKey("saveTime", now);  // read as now: no time away to catch up
     store.flush();
     NoteCut("saveTime", cut);
@@ -324,8 +335,7 @@ void GameManager::DataLoad() {
   noGakiCreateCount = CutBack(store.getIntegerForKey("noGakiCreateCount"), 0, kMaxMissCount,
                               "noGakiCreateCount", cut);
   isNotice = store.getBoolForKey("isNotice");
-  if (!cut.empty())
-    engine::log("GameManager: stored values out of range were cut back: %s", cut.c_str());
+  ReportCuts(cut);
 }
 
 void GameManager::BackGroundSave() {
@@ -338,7 +348,13 @@ void GameManager::BackGroundSave() {
 void GameManager::BackGroundLoad() {
   engine::UserDefault& store = Settings();
   if (!store.getBoolForKey("isSiire")) return;
-  const int away = GetRealTime() - store.getIntegerForKey("inBackGroundTime");
+  const int now = GetRealTime();
+  int leftAt = store.getIntegerForKey("inBackGroundTime");
+  if (!IsPlayableSecond(leftAt, now)) {
+    ReportCuts("inBackGroundTime");
+    leftAt = now;  // no time away to catch up
+  }
+  const int away = now - leftAt;
   const int duration = siireDuration[siireType - 1];
   const int timer = GetSiireTimer();
   if (timer > duration) {

@@ -16,7 +16,12 @@ JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
 JsonDocument::~JsonDocument() = default;
 
 bool JsonDocument::parse(const std::string& text) {
-  impl_->root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The parser takes a NUL byte for the end of the input, so a text with one would be read
+  // only up to it; no JSON text holds one (in a string it has to be escaped).
+  if (text.find('\0') == std::string::npos)
+    impl_->root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  else
+    impl_->root = nlohmann::json::value_t::discarded;
   error_ = impl_->root.is_discarded();
   if (error_) impl_->root = nullptr;
   return !error_;

@@ -14,7 +14,9 @@ class JsonDocument {
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
 
-  bool parse(const std::string& text);  // false (and hasParseError) when not JSON
+  // The whole text, by its length, must be one JSON text; false (and hasParseError) when
+  // it is not.
+  bool parse(const std::string& text);
   bool hasParseError() const { return error_; }
   bool isObject() const;
 

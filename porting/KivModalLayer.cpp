@@ -21,7 +21,9 @@ KivModalLayer::Buttons KivModalLayer::initModal(const char* backImage, const cha
   initLayer();
   initTouch();
   initBack(backImage);
-  return initbtn(leftImage, rightImage);
+  const Buttons buttons = initbtn(leftImage, rightImage);
+  initLable();
+  return buttons;
 }
 
 engine::point KivModalLayer::TouchInLayer(const engine::Touch* touch) const {
@@ -73,3 +75,5 @@ KivModalLayer::Buttons KivModalLayer::initbtn(const char* leftImage, const char*
   }
   return buttons;
 }
+
+void KivModalLayer::initLable() {}

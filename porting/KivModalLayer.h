@@ -18,7 +18,7 @@ class KivModalLayer : public engine::Layer {
     engine::Sprite* left;  // held by dimLayer
     engine::Sprite* right;
   };
-  // initLayer, initTouch, initBack and initbtn, in this order.
+  // initLayer, initTouch, initBack, initbtn and initLable, in this order.
   Buttons initModal(const char* backImage, const char* leftImage, const char* rightImage);
   engine::point TouchInLayer(const engine::Touch* touch) const;
 
@@ -29,4 +29,5 @@ class KivModalLayer : public engine::Layer {
   void initTouch();
   void initBack(const char* image);
   Buttons initbtn(const char* leftImage, const char* rightImage);
+  void initLable();  // the layers carry no label: nothing to set up
 };

@@ -1,5 +1,6 @@
 #include "porting/Kivmanager.h"
 
+#include <algorithm>
 #include <new>
 
 #include "porting/KivADVideoBTN.h"
@@ -13,6 +14,8 @@ constexpr const char* kHostSignature = "(Ljava/lang/String;)V";
 constexpr const char* kCooldownKey = "VeltaCDtime";
 constexpr const char* kGameTimeKey = "GameTime";
 constexpr unsigned kFirstButtonDelaySeconds = 30;
+// Far beyond the starts of any game; the count stops there instead of overflowing.
+constexpr int kMaxGameStarts = 1000000;
 constexpr float kVideoButtonZ = 999.0f;
 constexpr float kVideoLayerZ = 1000.0f;
 
@@ -179,11 +182,20 @@ void Kivmanager::LoadDBAndSetCD() {
 
 int Kivmanager::getGameTime() {
   engine::UserDefault* settings = engine::UserDefault::getInstance();
-  const int starts = settings->getIntegerForKey(kGameTimeKey, 0);
-  settings->setIntegerForKey(kGameTimeKey, starts + 1);
+  const int stored = settings->getIntegerForKey(kGameTimeKey, 0);
+  const int starts = std::clamp(stored, 0, kMaxGameStarts);
+  if (starts != stored) {
+    engine::log("Kiv ------ stored \"%s\" = %d is out of range 0..%d, using %d", kGameTimeKey,
+                stored, kMaxGameStarts, starts);
+  }
+  settings->setIntegerForKey(kGameTimeKey, std::min(starts + 1, kMaxGameStarts));
   return starts;
 }
 
 unsigned Kivmanager::getNowTime() {
   return static_cast<unsigned>(engine::clock::nowSeconds());
 }
+
+void Kivmanager::TesTjl() {}
+
+void Kivmanager::SetNeetCreateTiming() {}

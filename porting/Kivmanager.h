@@ -31,8 +31,11 @@ class Kivmanager final {
   void LoadCDDB();        // cdSaveTime = stored "VeltaCDtime"
   void SavaCDDB();        // stores now as "VeltaCDtime" (no flush: the game's next save does it)
   void LoadDBAndSetCD();  // at each game-scene start, after gameLayer and updateNode are set
-  int getGameTime();      // game-scene starts before this one; counts this one
+  int getGameTime();      // game-scene starts before this one (0..1000000); counts this one
   unsigned getNowTime();  // wall-clock whole seconds
+  // Hooks of the host edition that take nothing and do nothing here.
+  void TesTjl();
+  void SetNeetCreateTiming();
 
   // The application's enter-background handler (it saves), then the engine's loop ends.
   // Main thread only.

@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "ui/CZukanWindow.h"
-#include "ui/SNSListener.h"
+#include "velta/SNSListener.h"
 
 class CGameMain;
 class CIconTouchEffect;

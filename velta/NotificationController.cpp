@@ -66,7 +66,11 @@ void NotificationController::receivedNotificationResponce(engine::network::HttpC
     return;
   }
   engine::JsonDocument document;
-  if (!document.parse(response->getResponseData())) return;
+  if (!document.parse(response->getResponseData())) {
+    // A caller waiting for the answer must hear of an unusable body as of any failure.
+    fail();
+    return;
+  }
   const int num = document.getInt("num", 0);
   std::vector<NotificationEntity> notices;
   for (int n = 1; n <= num; ++n) {

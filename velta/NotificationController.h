@@ -34,6 +34,7 @@ class NotificationController : public engine::Node {
 
   void setDelegate(NotificationControllerDelegate* delegate) { this->delegate = delegate; }
   // Returns at once; the controller is kept alive until the answer has been handled.
+  // No answer, a status other than 200 or a body that is not JSON: ok false, no list.
   void fetchNotification();
   void receivedNotificationResponce(engine::network::HttpClient* client,
                                     engine::network::HttpResponse* response);

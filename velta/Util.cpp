@@ -1,9 +1,12 @@
 #include "velta/Util.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
+#include <system_error>
 
 #include "engine/image.h"
 #include "engine/render.h"
@@ -25,15 +28,39 @@ constexpr engine::Rect kButtonRect(0, 0, 80, 80);
 constexpr engine::Rect kButtonCapInsets(12, 12, 56, 56);
 constexpr engine::Color3B kButtonTextColor{100, 100, 100};
 
-bool insideWritablePath(const std::string& path) {
-  namespace fs = std::filesystem;
-  const fs::path given(path);
-  for (const fs::path& part : given)
-    if (part == "..") return false;
-  const std::string full = given.lexically_normal().string();
-  const std::string root = engine::FileUtils::getInstance()->getWritablePath();
-  return given.is_absolute() && full.size() > root.size() &&
-         full.compare(0, root.size(), root) == 0;
+// The path with symlinks followed and no trailing '/'; "" when it cannot be resolved.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path result = std::filesystem::weakly_canonical(path, error);
+  if (error) return {};
+  return result.has_filename() ? result : result.parent_path();
+}
+
+// Whether root/name, symlinks followed, lies below root.
+bool staysInside(const std::string& root, const std::string& name) {
+  const std::filesystem::path base = resolved(root);
+  const std::filesystem::path full = resolved(std::filesystem::path(root) / name);
+  if (base.empty() || full.empty()) return false;
+  const auto [inBase, inFull] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+  return inBase == base.end() && inFull != full.end();
+}
+
+// The single capture command and the request it runs next. The command's function is set
+// once and takes the request out before running it, so a completion that asks for another
+// capture replaces only the request, never the closure that is running.
+struct CaptureRequest {
+  Util::CaptureCallback callback;
+  std::string fileName;
+};
+
+struct CaptureSlot {
+  engine::CustomCommand command;
+  std::optional<CaptureRequest> next;
+};
+
+CaptureSlot& captureSlot() {
+  static CaptureSlot slot;  // kept for the process
+  return slot;
 }
 
 }  // namespace
@@ -102,8 +129,8 @@ void Util::getAppName(std::string& out) {
 }
 
 void Util::removeFile(const std::string& path) {
-  if (!insideWritablePath(path)) {
-    engine::log("util: refused to remove a file outside the writable path: %s", path.c_str());
+  if (path.empty()) {
+    engine::log("util: removeFile without a path, nothing removed");
     return;
   }
   UtilImpl::removeFile(path);
@@ -213,13 +240,29 @@ engine::ControlButton* Util::createButton(const char* file) {
 // --- capture ----------------------------------------------------------------------
 
 void Util::captureScreen(const CaptureCallback& callback, const std::string& fileName) {
-  static engine::CustomCommand command;  // the single capture command, kept for the process
-  command.init(std::numeric_limits<float>::max());
-  command.func = [callback, fileName] { onCaptureScreen(callback, fileName); };
-  engine::Renderer::getInstance()->addCommand(&command);
+  CaptureSlot& slot = captureSlot();
+  if (!slot.command.func) {
+    slot.command.func = [] {
+      std::optional<CaptureRequest> request;
+      request.swap(captureSlot().next);
+      if (request) onCaptureScreen(request->callback, request->fileName);
+    };
+  }
+  slot.command.init(std::numeric_limits<float>::max());
+  slot.next = CaptureRequest{callback, fileName};
+  engine::Renderer::getInstance()->addCommand(&slot.command);
 }
 
 void Util::onCaptureScreen(const CaptureCallback& callback, const std::string& fileName) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const bool absolute = files->isAbsolutePath(fileName);
+  const std::string root = files->getWritablePath();
+  if (!absolute && !staysInside(root, fileName)) {
+    engine::log("util: capture name \"%s\" is not a file inside the writable path, refused",
+                fileName.c_str());
+    if (callback) callback(false, "");
+    return;
+  }
   const engine::Size frame = viewFrameSize();
   const int width = static_cast<int>(frame.width);
   const int height = static_cast<int>(frame.height);
@@ -241,8 +284,7 @@ void Util::onCaptureScreen(const CaptureCallback& callback, const std::string& f
                   flipped.get() + (height - 1 - row) * rowBytes);
     engine::Image image;
     image.initWithRawData(flipped.get(), bytes, width, height, 8, false);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    outputPath = files->isAbsolutePath(fileName) ? fileName : files->getWritablePath() + fileName;
+    outputPath = absolute ? fileName : root + fileName;
     succeeded = image.saveToFile(outputPath, true);
   }
   if (callback) callback(succeeded, outputPath);

@@ -21,7 +21,8 @@ class Util final {
   static bool isEnableUseNetwork();
   static bool isInstalled(const std::string& appId);
   static void execByUrl(const std::string& url);
-  // Twitter, Facebook and LINE shares tell a given listener true once handed to the host.
+  // Twitter, Facebook and LINE shares tell a given listener true after the host call,
+  // also when the host has no such method: true means asked for, not shared.
   static void execTweet(const std::string& text, const std::string& url, SNSListener* listener);
   static void execTweetWithImage(const std::string& text, const std::string& url,
                                  const std::string& imagePath, SNSListener* listener);
@@ -39,7 +40,7 @@ class Util final {
   static void execWeiboWithImage(const std::string& text, const std::string& url,
                                  const std::string& imagePath, SNSListener* listener);
   static void getAppName(std::string& out);  // "" when the host cannot say
-  // Only files inside the engine's writable path; anything else is refused with a log line.
+  // The path goes to the host as given; an empty one is refused with a log line.
   static void removeFile(const std::string& path);
   static float getAdBannerHeight();  // design units, never negative
   static float getAdIconHeight();    // the host's pixels as a float
@@ -59,8 +60,10 @@ class Util final {
                                                        int height);
   static engine::ControlButton* createButton(const char* file);  // null when the image is missing
 
-  // Queues a capture of the next rendered frame into fileName (under the writable path
-  // unless absolute); a newer request replaces one that has not run yet.
+  // Queues a capture of the next rendered frame into fileName: an absolute path as given,
+  // a relative name under the writable path (one that leads out of it, symlinks followed,
+  // is refused with a log line and callback(false, "")). A newer request replaces one that
+  // has not run yet; one made from a completion runs at the next frame.
   static void captureScreen(const CaptureCallback& callback, const std::string& fileName);
   static void onCaptureScreen(const CaptureCallback& callback, const std::string& fileName);
 };

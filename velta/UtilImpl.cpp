@@ -1,7 +1,7 @@
 #include "velta/UtilImpl.h"
 
-#include "ui/SNSListener.h"
 #include "velta/HostCall.h"
+#include "velta/SNSListener.h"
 
 namespace velta {
 
@@ -15,7 +15,7 @@ HostMethod utilMethod(const char* name, const char* signature) {
   return {kUtilClass, name, signature};
 }
 
-// Twitter, Facebook and LINE report the hand-over, found host method or not.
+// Twitter, Facebook and LINE report true after the call, found host method or not.
 void reportShared(SNSListener* listener) {
   if (listener) listener->OnSnsFinished(true);
 }

@@ -350,6 +350,44 @@ INSTANTIATE_TEST_SUITE_P(StillRunningOrRanOutWhileAway, ReturnTest,
                          ::testing::Values(ReturnRow{2, 600, 300, 300, 0},
                                            ReturnRow{1, 600, 600, 900, 300}));
 
+struct LeftAtRow {
+  const char* what;
+  int leftAt;  // stored "inBackGroundTime"
+  int endCreate;
+  bool logged;
+};
+
+void PrintTo(const LeftAtRow& row, std::ostream* os) {
+  *os << row.what;
+}
+
+class LeftAtTest : public GameTest, public ::testing::WithParamInterface<LeftAtRow> {};
+
+TEST_P(LeftAtTest, AStoredBackgroundTimeNoGameCouldWriteMeansNoTimeAway) {
+  const LeftAtRow& row = GetParam();
+  game().SetSiireType(GameManager::SIIRE_8HOUR);
+  game().OnSiireFlag();
+  game().ResetSireTime();
+  game().BackGroundSave();
+  engine().clock().advanceSeconds(600);
+  StoreInt("inBackGroundTime", row.leftAt);
+  engine::LogCapture log;
+  game().BackGroundLoad();
+  EXPECT_EQ(game().GetEndCreateSecond(), row.endCreate) << row.what;
+  EXPECT_EQ(game().GetBadTime(), 0) << row.what;
+  EXPECT_EQ(log.contains("inBackGroundTime"), row.logged) << row.what;
+  EXPECT_EQ(log.lines().size(), row.logged ? 2u : 1u) << row.what;  // and "no catch-up"
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LeftAtTest,
+                         ::testing::Values(LeftAtRow{"left 600 s ago", 1800000000, 600, false},
+                                           LeftAtRow{"at the floor", 1388534400,
+                                                     1800000600 - 1388534400, false},
+                                           LeftAtRow{"just now", 1800000600, 0, false},
+                                           LeftAtRow{"before the floor", 1388534399, 0, true},
+                                           LeftAtRow{"lowest int", -2147483647 - 1, 0, true},
+                                           LeftAtRow{"after now", 1800000601, 0, true}));
+
 // The return from the background with the real managers of the shop floor, told apart by
 // which scripted draws each of them gets.
 class CatchUpTest : public GameLayerTest {

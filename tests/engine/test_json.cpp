@@ -23,6 +23,21 @@ TEST(JsonDocument, ParseErrorsAreFlagged) {
   EXPECT_EQ(document.getInt("a", -1), -1);  // a failed parse leaves nothing behind
 }
 
+TEST(JsonDocument, TheWholeTextIsReadByItsLength) {
+  using namespace std::string_literals;
+  for (const std::string& text :
+       {"{\"num\":0}\0{\"num\":5}"s, "{\"num\":0}\0"s, "\0"s, "{\"a\":\"x\0y\"}"s}) {
+    JsonDocument document;
+    EXPECT_FALSE(document.parse(text)) << text.size();
+    EXPECT_TRUE(document.hasParseError());
+    EXPECT_EQ(document.getInt("num", 7), 7);
+  }
+  JsonDocument document;
+  EXPECT_FALSE(document.parse("{\"num\":1} {\"num\":2}"));  // two texts are not one
+  EXPECT_TRUE(document.parse(" {\"num\":1}\n"));
+  EXPECT_EQ(document.getInt("num"), 1);
+}
+
 TEST(JsonDocument, IntMembersAndTheirDefaults) {
   JsonDocument document;
   ASSERT_TRUE(document.parse(R"({"n":3,"neg":-5,"zero":0,"text":"3","real":2.5,"big":3000000000,

@@ -108,6 +108,35 @@ TEST_F(KivmanagerTest, GameTimeCountsStartsWithoutFlushing) {
   EXPECT_EQ(engine().settings().flushCount(), 0);
 }
 
+TEST_F(KivmanagerTest, AStoredStartCountOutOfRangeIsCutBackWithOneLogLine) {
+  const struct {
+    int stored;
+    int read;
+    int written;
+    bool logged;
+  } cases[] = {
+      {41, 41, 42, false},
+      {999999, 999999, 1000000, false},
+      {1000000, 1000000, 1000000, false},  // the count stops at a million starts
+      {1000001, 1000000, 1000000, true},
+      {2147483647, 1000000, 1000000, true},
+      {-1, 0, 1, true},
+      {-2147483647 - 1, 0, 1, true},
+  };
+  engine::UserDefault* settings = engine::UserDefault::getInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    settings->setIntegerForKey("GameTime", c.stored);
+    engine::LogCapture log;
+    EXPECT_EQ(kiv()->getGameTime(), c.read);
+    EXPECT_EQ(settings->getIntegerForKey("GameTime"), c.written);
+    ASSERT_EQ(log.lines().size(), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_NE(log.lines()[0].find("\"GameTime\""), std::string::npos);
+    }
+  }
+}
+
 // A game-scene start: the cooldown node in the game layer, then the resume.
 class CooldownTest : public KivTest {
  protected:

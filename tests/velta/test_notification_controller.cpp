@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,10 +64,14 @@ std::vector<std::string> captions(const std::vector<NotificationEntity>& list) {
 struct FetchCase {
   const char* name;
   long status;
-  const char* body;
-  std::optional<bool> ok;  // none: the delegate is not called
+  std::string body;
+  bool ok;
   std::vector<std::string> captions;
 };
+
+void PrintTo(const FetchCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NotificationFetchTest : public NotificationTest,
                               public ::testing::WithParamInterface<FetchCase> {};
@@ -78,13 +82,9 @@ TEST_P(NotificationFetchTest, AnswersReachTheDelegate) {
   FetchRecorder delegate;
   fetch(&delegate);
   EXPECT_EQ(requestedUrls, std::vector<std::string>{kUrl});
-  if (!c.ok) {
-    EXPECT_TRUE(delegate.results.empty());
-    return;
-  }
-  ASSERT_EQ(delegate.results, std::vector<bool>{*c.ok});
-  EXPECT_EQ(delegate.gotList, std::vector<bool>{*c.ok});
-  if (*c.ok) {
+  ASSERT_EQ(delegate.results, std::vector<bool>{c.ok});
+  EXPECT_EQ(delegate.gotList, std::vector<bool>{c.ok});
+  if (c.ok) {
     EXPECT_EQ(captions(delegate.lists[0]), c.captions);
   }
 }
@@ -123,8 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"num":1,"url1":7,"caption1":"c","appid1":"a"})",
                   true,
                   {}},
-        FetchCase{"NotJson", 200, "<html>Service unavailable</html>", std::nullopt, {}},
-        FetchCase{"EmptyBody", 200, "", std::nullopt, {}},
+        FetchCase{"RootNotAnObject", 200, R"([{"num":1}])", true, {}},
+        // A body that is not JSON fails like a transport error, so a caller does not wait.
+        FetchCase{"NotJson", 200, "<html>Service unavailable</html>", false, {}},
+        FetchCase{"EmptyBody", 200, "", false, {}},
+        FetchCase{"JsonThenANulByte",
+                  200,
+                  std::string(R"({"num":0})") + '\0' +
+                      R"({"num":1,"url1":"u","caption1":"c","appid1":"a"})",
+                  false,
+                  {}},
         FetchCase{
             "NotFound", 404, R"({"num":1,"url1":"u","caption1":"c","appid1":"a"})", false, {}},
         FetchCase{"NoAnswer", 0, "", false, {}}),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,7 +14,8 @@
 
 #include "engine/render.h"
 #include "host_fixture.h"
-#include "ui/SNSListener.h"
+#include "support/temp_dir.h"
+#include "velta/SNSListener.h"
 
 namespace {
 
@@ -220,19 +222,22 @@ TEST_F(HostReferenceOrderTest, StringsAreMadeInArgumentOrderAndTheClassIsDeleted
   EXPECT_EQ(backend->host.liveRefCount(), 0u);
 }
 
-TEST_F(UtilTest, RemoveFileReachesTheHostOnlyInsideTheWritablePath) {
+TEST_F(UtilTest, RemoveFileHandsThePathToTheHostAsGiven) {
   engine::FileUtils::getInstance()->setWritablePath(::testing::TempDir() + "velta-writable");
   const std::string root = engine::FileUtils::getInstance()->getWritablePath();
   host(kUtil, "removeFile", "(Ljava/lang/String;)V");
+  // A capture may be written to any absolute path, and its page removes what it wrote.
+  const std::vector<std::string> paths{"/sdcard/Pictures/shot.png", root + "shot.png", "shot.png",
+                                       root + "../outside.png"};
+  for (const std::string& path : paths) Util::removeFile(path);
+  ASSERT_EQ(calls.size(), paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    EXPECT_EQ(calls[i].args, std::vector<JavaValue>{paths[i]});
+
   engine::LogCapture log;
-  for (const std::string& refused : {std::string("/etc/passwd"), root + "../outside.png", root,
-                                     std::string("shot.png"), root + "a/../../b.png"})
-    Util::removeFile(refused);
-  EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(log.contains("refused to remove"));
-  Util::removeFile(root + "shot.png");
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].args, std::vector<JavaValue>{root + "shot.png"});
+  Util::removeFile("");
+  EXPECT_EQ(calls.size(), paths.size());
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(UtilTest, BlankSizeAndBannerHeightFollowTheFrame) {
@@ -389,6 +394,80 @@ TEST_F(UtilTest, CaptureWritesTheFrameTopRowFirstUnderTheWritablePath) {
   Util::captureScreen(record, "shot.bmp");  // the writer refuses the format
   engine::Renderer::getInstance()->render();
   EXPECT_EQ(results.back(), std::make_pair(false, root + "shot.bmp"));
+  engine::Renderer::reset();
+}
+
+// Stands in for the host's drawn frame: every pixel opaque grey.
+void GreyFrame() {
+  engine::Renderer::getInstance()->setPixelSource(
+      [](int, int, int w, int h, std::uint8_t* out) { std::fill_n(out, w * h * 4, 128); });
+}
+
+TEST_F(UtilTest, ACaptureAskedForByACompletionRunsAtTheNextFrame) {
+  engine::FileUtils::getInstance()->setWritablePath(MakeTempDir("velta-capture-again"));
+  const std::string root = engine::FileUtils::getInstance()->getWritablePath();
+  setFrameSize(2, 2);
+  GreyFrame();
+  std::vector<std::string> seen;
+  const Util::CaptureCallback second = [&seen](bool ok, const std::string& path) {
+    seen.push_back(ok ? path : "failed");
+  };
+  // The running completion still reads its own state after asking again.
+  const std::string after(64, 'a');
+  Util::captureScreen(
+      [&seen, second, after](bool ok, const std::string& path) {
+        seen.push_back(ok ? path : "failed");
+        Util::captureScreen(second, "second.png");
+        seen.push_back(after);
+      },
+      "first.png");
+  engine::Renderer::getInstance()->render();
+  EXPECT_EQ(seen, (std::vector<std::string>{root + "first.png", after}));
+  engine::Renderer::getInstance()->render();
+  EXPECT_EQ(seen, (std::vector<std::string>{root + "first.png", after, root + "second.png"}));
+  engine::Renderer::getInstance()->render();
+  EXPECT_EQ(seen.size(), 3u);
+  engine::Renderer::reset();
+}
+
+TEST_F(UtilTest, ARelativeCaptureNameStaysInsideTheWritablePath) {
+  namespace fs = std::filesystem;
+  const std::string outside = MakeTempDir("velta-capture-outside");
+  const std::string root = MakeTempDir("velta-capture-names");
+  fs::create_directory_symlink(outside, root + "link");
+  fs::create_directory(root + "sub");
+  engine::FileUtils::getInstance()->setWritablePath(root);
+  setFrameSize(2, 2);
+  GreyFrame();
+  std::vector<std::pair<bool, std::string>> results;
+  auto record = [&](bool ok, const std::string& path) { results.emplace_back(ok, path); };
+
+  const struct {
+    std::string name;
+    bool ok;
+    std::string reported;
+  } cases[] = {
+      {"../x.png", false, ""},
+      {"sub/../../x.png", false, ""},
+      {"link/x.png", false, ""},  // inside by name, outside once the link is followed
+      {"", false, ""},
+      {"sub/../inside.png", true, root + "sub/../inside.png"},
+      {outside + "absolute.png", true, outside + "absolute.png"},  // used as given
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    Util::captureScreen(record, c.name);
+    engine::Renderer::getInstance()->render();
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back(), std::make_pair(c.ok, c.reported));
+    EXPECT_EQ(log.lines().size(), c.ok ? 0u : 1u);
+    results.clear();
+  }
+  EXPECT_TRUE(fs::exists(root + "inside.png"));
+  EXPECT_TRUE(fs::exists(outside + "absolute.png"));
+  EXPECT_FALSE(fs::exists(outside + "x.png"));
+  EXPECT_FALSE(fs::exists(fs::path(root).parent_path().parent_path() / "x.png"));
   engine::Renderer::reset();
 }
 
