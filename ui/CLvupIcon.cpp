@@ -24,7 +24,7 @@ constexpr int kPressSound = 18;
 
 CLvupIcon::CLvupIcon(CGameMain* main, CShop* shopModel, LvupKind kind,
                      std::unique_ptr<CWindow> lvupWindow)
-    : gameMain(main), traits(LvupTraitsOf(kind)) {
+    : traits(LvupTraitsOf(kind)) {
   window = std::move(lvupWindow);
   iconType = traits.iconType;
   isOpen = false;

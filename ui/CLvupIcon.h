@@ -30,6 +30,5 @@ class CLvupIcon : public CIconBase {
   void LevelUp();
   void Disarm();  // clears the pressed state and shows the button's normal frame
 
-  CGameMain* gameMain = nullptr;
   const LvupTraits& traits;
 };

@@ -10,7 +10,10 @@ constexpr int kNoStoredIndex = -1;
 
 AdController::AdController(std::string name) : name(std::move(name)) {}
 
-AdController::~AdController() = default;
+AdController::~AdController() {
+  // In list order: the order a vector destroys its elements in differs between libraries.
+  for (auto& adaptor : adaptors) adaptor.reset();
+}
 
 void AdController::addAdAdaptor(AdBaseAdaptor* adaptor) {
   if (adaptor) adaptors.emplace_back(adaptor);
