@@ -43,6 +43,7 @@ struct Look {
   std::optional<int> opacity;
   const char* frame = nullptr;
   std::optional<engine::point> drawnAt;  // the sprite's position on the screen
+  bool inRunningScene = false;           // the sprite was added to the running scene
 
   Look Pos(float px, float py) const {
     Look l = *this;
@@ -118,6 +119,11 @@ struct Look {
   Look DrawnAt(float px, float py) const {
     Look l = *this;
     l.drawnAt = engine::point(px, py);
+    return l;
+  }
+  Look InRunningScene() const {
+    Look l = *this;
+    l.inRunningScene = true;
     return l;
   }
 };
@@ -222,7 +228,7 @@ inline Step Repeat(int n, Draw d) {
 }
 
 struct Scenario {
-  const char* name;
+  std::string name;
   CGaki::CHARA_TYPE kind;
   bool inShop;
   std::vector<Step> steps;
@@ -378,6 +384,9 @@ class KindMomentsTest : public KidTest, public ::testing::WithParamInterface<Sce
     }
     if (look.frame) {
       EXPECT_TRUE(Shows(sprite, look.frame)) << "shows " << look.frame;
+    }
+    if (look.inRunningScene) {
+      EXPECT_EQ(sprite->getParent(), engine::Director::getInstance()->getRunningScene());
     }
     if (look.drawnAt) {
       Near("drawn x", sprite->getPositionX(), look.drawnAt->x, 0.0f);
