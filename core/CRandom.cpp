@@ -19,6 +19,7 @@ CRandom::CRandom(std::uint32_t seed) : generator(seed) {}
 
 int CRandom::GetRandom(int a, int b) {
   ++drawCount;
+  if (recording) recordedDraws.push_back({false, static_cast<double>(a), static_cast<double>(b)});
   if (!scriptedInts.empty()) {
     const int value = scriptedInts.front();
     scriptedInts.pop_front();
@@ -33,6 +34,7 @@ int CRandom::GetRandom(int a, int b) {
 
 float CRandom::GetRandom(float a, float b) {
   ++drawCount;
+  if (recording) recordedDraws.push_back({true, a, b});
   if (!scriptedFloats.empty()) {
     const float value = scriptedFloats.front();
     scriptedFloats.pop_front();
@@ -62,4 +64,10 @@ void CRandom::PushFloat(float value) {
 void CRandom::ClearScript() {
   scriptedInts.clear();
   scriptedFloats.clear();
+}
+
+std::vector<CRandom::Draw> CRandom::TakeRecordedDraws() {
+  std::vector<Draw> draws;
+  draws.swap(recordedDraws);
+  return draws;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 class CRandom final {
  public:
@@ -24,9 +25,24 @@ class CRandom final {
   std::size_t ScriptedFloatsLeft() const { return scriptedFloats.size(); }
   std::size_t GetDrawCount() const { return drawCount; }  // scripted draws included
 
+  // The form and bounds of every draw while recording, scripted draws included, so a test
+  // can hold the ranges and the order of the draws it scripts.
+  struct Draw {
+    bool isFloat = false;
+    double low = 0.0;
+    double high = 0.0;
+    bool operator==(const Draw& other) const {
+      return isFloat == other.isFloat && low == other.low && high == other.high;
+    }
+  };
+  void StartRecording() { recording = true; }
+  std::vector<Draw> TakeRecordedDraws();  // and clears them
+
  private:
   std::mt19937 generator;
   std::deque<int> scriptedInts;
   std::deque<float> scriptedFloats;
   std::size_t drawCount = 0;
+  bool recording = false;
+  std::vector<Draw> recordedDraws;
 };

@@ -1,5 +1,5 @@
-// A shop floor for kid tests: on the bare game layer, registered frames, a shop at its
-// first-run state and a kid manager of the test's own.
+// A shop floor for kid tests: on the bare game layer, the kinds' frames registered by
+// their own names, a shop at its first-run state and a kid manager of the test's own.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,26 @@
 #include "porting/Kivmanager.h"
 #include "support/game_layer_fixture.h"
 
+// The normal and the bad frame of each kind, by CGaki::CHARA_TYPE.
+struct KindFrames {
+  const char* normal;
+  const char* bad;
+};
+inline constexpr KindFrames kKindFrames[CGaki::kCharaTypeCount] = {
+    {"UI_Cha_04_01_hanatare.png", "UI_Cha_04_02_hanatare.png"},
+    {"UI_Cha_05_01_okame.png", "UI_Cha_05_02_okame.png"},
+    {"UI_Cha_06_01_shusai.png", "UI_Cha_06_02_shusai.png"},
+    {"UI_Cha_07_01_debchin.png", "UI_Cha_07_02_debchin.png"},
+    {"UI_Cha_08_01_deko.png", "UI_Cha_08_02_deko.png"},
+    {"UI_Cha_09_01_taisho.png", "UI_Cha_09_02_taisho.png"},
+    {"UI_Cha_02_01_riman.png", "UI_Cha_02_02_riman.png"},
+    {"UI_Cha_03_01_shacho.png", "UI_Cha_03_02_shacho.png"},
+    {"UI_Cha_11_01_mushisensh.png", "UI_Cha_11_02_mushisensh.png"},
+    {"UI_Cha_12_01_shougakusei.png", "UI_Cha_12_02_shougakusei.png"},
+    {"UI_Cha_10_01_kumicho.png", "UI_Cha_10_02_kumicho.png"},
+    {"UI_Cha_13_01_warashi.png", "UI_Cha_13_02_warashi.png"},
+};
+
 class KidTest : public GameLayerTest {
  protected:
   static constexpr engine::Size kKidSize{100.0f, 150.0f};
@@ -20,9 +40,9 @@ class KidTest : public GameLayerTest {
 
   KidTest() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (int k = 0; k < CGaki::kCharaTypeCount; ++k) {
-      frames->registerFrame(gakiTexture[k], kKidSize);
-      frames->registerFrame(CGaki::gakiBadTexture[k], kKidSize);
+    for (const KindFrames& kind : kKindFrames) {
+      frames->registerFrame(kind.normal, kKidSize);
+      frames->registerFrame(kind.bad, kKidSize);
     }
     frames->registerFrame("UI_Others_16_coin02.png", {30.0f, 30.0f});
     frames->registerFrame("UI_Others_16_coin.png", {30.0f, 30.0f});
@@ -57,6 +77,12 @@ class KidTest : public GameLayerTest {
     std::vector<std::string> names;
     for (const auto& call : engine().audio().callsOf("playEffect")) names.push_back(call.path);
     return names;
+  }
+
+  // The sprite shows the registered frame of that name.
+  static bool Shows(const engine::Sprite* sprite, const char* frame) {
+    return sprite->isFrameDisplayed(
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
   }
 
   std::unique_ptr<CShop> shop;

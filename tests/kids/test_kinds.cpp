@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "kid_fixture.h"
+#include "kid_moments.h"
 #include "kids/GakiFactory.h"
 
 namespace {
@@ -14,46 +17,146 @@ namespace {
 struct KindRow {
   const char* name;
   CGaki::CHARA_TYPE kind;
-  float shopRightX;      // entry x at the shop's right end
-  bool rightWithScroll;  // that x is taken with the scroll offset
-  float entryY;          // with an entry height draw of 20 where the kind draws one
-  GAKI_STATE firstState;
   int price;
   int coins;
   int patience;  // seconds at sweets level 1
 };
 
 const KindRow kKinds[] = {
-    {"Hanatare", CGaki::HANATARE, 610, true, 350, STATE_ENTER, 10, 1, 28800},
-    {"Okame", CGaki::OKAME, 610, false, 350, STATE_ENTER, 5, 1, 28800},
-    {"Shusai", CGaki::SHUSAI, 620, true, 330, STATE_ENTER, 10, 1, 28800},
-    {"Debchin", CGaki::DEBCHIN, 610, true, 350, STATE_ENTER, 10, 1, 28800},
-    {"Deko", CGaki::DEKO, 610, true, 350, STATE_WALK, 10, 1, 28800},
-    {"Taisho", CGaki::TAISHO, 610, true, 330, STATE_WALK, 40, 2, 28800},
-    {"Reman", CGaki::REMAN, 610, true, 350, STATE_ENTER, 100, 2, 28800},
-    {"Shacyo", CGaki::SHACYO, 620, true, 340, STATE_ENTER, 150, 2, 21600},
-    {"MushiSenshi", CGaki::MUSHISENSHI, 620, true, 340, STATE_ENTER, 5, 1, 21600},
-    {"Shougakusei", CGaki::SHOUGAKUSEI, 620, true, 340, STATE_ENTER, 50, 2, 21600},
-    {"Kumicho", CGaki::KUMICHO, 610, true, 330, STATE_ENTER, 300, 5, 14400},
-    {"Warashi", CGaki::WARASHI, 620, true, 530, STATE_ENTER, 150, 3, 14400},
+    {"Hanatare", CGaki::HANATARE, 10, 1, 28800},
+    {"Okame", CGaki::OKAME, 5, 1, 28800},
+    {"Shusai", CGaki::SHUSAI, 10, 1, 28800},
+    {"Debchin", CGaki::DEBCHIN, 10, 1, 28800},
+    {"Deko", CGaki::DEKO, 10, 1, 28800},
+    {"Taisho", CGaki::TAISHO, 40, 2, 28800},
+    {"Reman", CGaki::REMAN, 100, 2, 28800},
+    {"Shacyo", CGaki::SHACYO, 150, 2, 21600},
+    {"MushiSenshi", CGaki::MUSHISENSHI, 5, 1, 21600},
+    {"Shougakusei", CGaki::SHOUGAKUSEI, 50, 2, 21600},
+    {"Kumicho", CGaki::KUMICHO, 300, 5, 14400},
+    {"Warashi", CGaki::WARASHI, 150, 3, 14400},
 };
 
 std::string RowName(const ::testing::TestParamInfo<KindRow>& info) {
   return info.param.name;
 }
 
-constexpr float kBackYardOffset = 640.0f;
+// --- where each kind enters ----------------------------------------------------------
+
+using moments::Draw;
+using moments::F;
+using moments::I;
+
+// How a kind enters: its right end in the shop and whether the scroll is added there,
+// its height, its draws after the side and the height (the walk target drawn apart),
+// whether its sprite faces the way it goes from the start, and its first state.
+struct EntryRow {
+  const char* name;
+  CGaki::CHARA_TYPE kind;
+  float shopRightX;
+  bool withScroll;
+  float y;                     // with a height draw of 20 where the kind draws one
+  std::optional<Draw> height;  // the draw added to the floor line
+  bool drawsTarget;            // draws targetX right after the side and height
+  std::vector<Draw> draws;
+  bool facesItsWay;
+  GAKI_STATE state;
+};
+
+// clang-format off
+const EntryRow kEntries[] = {
+    {"Hanatare", CGaki::HANATARE, 610, true, 350, I(5, 80, 20), false,
+     {I(5, 6, 5), I(9, 12, 10), F(0.5f, 0.8f, 0.5f)}, false, STATE_ENTER},
+    {"Okame", CGaki::OKAME, 610, false, 350, I(5, 80, 20), false,
+     {I(3, 5, 4), I(5, 8, 6), F(0.2f, 0.5f, 0.3f)}, true, STATE_ENTER},
+    {"Shusai", CGaki::SHUSAI, 620, true, 330, std::nullopt, false, {}, false, STATE_ENTER},
+    {"Debchin", CGaki::DEBCHIN, 610, true, 350, I(5, 80, 20), false,
+     {F(3, 4, 3.5f), F(3, 4, 3.5f), F(0.05f, 0.1f, 0.05f)}, true, STATE_ENTER},
+    {"Deko", CGaki::DEKO, 610, true, 350, I(5, 80, 20), true, {F(1, 3, 2)}, false, STATE_WALK},
+    {"Taisho", CGaki::TAISHO, 610, true, 330, std::nullopt, true, {F(3, 6, 4)}, false, STATE_WALK},
+    {"Reman", CGaki::REMAN, 610, true, 350, I(5, 30, 20), false,
+     {I(4, 6, 5), I(5, 8, 6), F(0.4f, 0.7f, 0.5f)}, true, STATE_ENTER},
+    {"Shacyo", CGaki::SHACYO, 620, true, 340, std::nullopt, false,
+     {I(5, 6, 5), I(5, 6, 5), F(0.3f, 0.4f, 0.35f), I(0, 100, 30)}, true, STATE_ENTER},
+    {"MushiSenshi", CGaki::MUSHISENSHI, 620, true, 340, std::nullopt, false,
+     {I(4, 5, 4), I(10, 11, 10), F(0.3f, 0.4f, 0.35f), I(0, 100, 30)}, false, STATE_ENTER},
+    {"Shougakusei", CGaki::SHOUGAKUSEI, 620, true, 340, std::nullopt, false,
+     {I(5, 6, 5), I(5, 6, 5), F(0.3f, 0.4f, 0.35f), I(0, 100, 30)}, true, STATE_ENTER},
+    {"Kumicho", CGaki::KUMICHO, 610, true, 330, std::nullopt, false, {}, false, STATE_ENTER},
+    {"Warashi", CGaki::WARASHI, 620, true, 530, std::nullopt, false, {}, true, STATE_ENTER},
+};
+// clang-format on
+
+// A view of the world at the arrival and the side draw, with the side that must follow:
+// in the shop the right end unless the draw is above 49 and the shop front is in focus,
+// on the street the right end only for a draw above 49 with the back yard in focus.
+struct EntryView {
+  const char* name;
+  bool inShop;
+  float offset;
+  bool shopFocus;
+  int sideDraw;
+  bool fromRight;
+};
+
+const EntryView kViews[] = {
+    {"ShopFrontLeft", true, 0, true, 50, false},
+    {"ShopFrontRight", true, 0, true, 49, true},
+    {"ShopBackYard", true, 640, false, 50, true},
+    {"ShopScrollingToBackYard", true, 320, false, 50, true},
+    {"ShopScrollingToFront", true, 320, true, 50, false},
+    {"StreetFront", false, 0, true, 50, false},
+    {"StreetBackYardRight", false, 640, false, 50, true},
+    {"StreetBackYardLeft", false, 640, false, 49, false},
+    {"StreetScrollingToBackYard", false, 320, false, 50, true},
+};
+
+std::vector<moments::Scenario> AllEntries() {
+  std::vector<moments::Scenario> all;
+  for (const EntryRow& row : kEntries) {
+    for (const EntryView& view : kViews) {
+      moments::Step draws = moments::Script({I(0, 10, 0), I(0, 100, view.sideDraw)});
+      if (row.height) draws.draws.push_back(*row.height);
+      if (row.drawsTarget) {
+        draws.draws.push_back(view.inShop ? F(250, 450, 300) : F(-500, -200, -300));
+      }
+      draws.draws.insert(draws.draws.end(), row.draws.begin(), row.draws.end());
+      float x = view.fromRight ? 50.0f : -620.0f;
+      if (view.inShop) {
+        x = (view.fromRight ? row.shopRightX : -50.0f) + (row.withScroll ? view.offset : 0.0f);
+      }
+      const moments::Look look = moments::See()
+                                     .Pos(x, row.y)
+                                     .DrawnAt(x, row.y)
+                                     .Mirrored(row.facesItsWay && !view.fromRight)
+                                     .In(row.state)
+                                     .Z(15)
+                                     .Scale(1)
+                                     .Bad(false)
+                                     .Shows(kKindFrames[row.kind].normal)
+                                     .InRunningScene();
+      all.push_back({std::string(row.name) + view.name,
+                     row.kind,
+                     view.inShop,
+                     {moments::View(view.offset, view.shopFocus), draws, moments::Enter(),
+                      moments::Run(0, look)}});
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+namespace moments {
+INSTANTIATE_TEST_SUITE_P(Entries, KindMomentsTest, ::testing::ValuesIn(AllEntries()), ScenarioName);
+}  // namespace moments
+
+namespace {
+
+// --- restoring, patience and pay -------------------------------------------------------
 
 class KindTableTest : public KidTest, public ::testing::WithParamInterface<KindRow> {
  protected:
-  // Entry draws: the base's spot, the side (80: from the left, unless the back yard in
-  // view forces the right in the shop), the entry height.
-  std::unique_ptr<CGaki> Enter(bool inShop, int sideDraw = 80) {
-    ScriptInts({0, sideDraw, 20});
-    auto kid = CreateEnteringGaki(GetParam().kind, manager.get(), shop.get(), layer, inShop);
-    random().ClearScript();
-    return kid;
-  }
   // Restored at spot 4 plus (10, -20).
   std::unique_ptr<CGaki> Restore(float waitTime, bool inShop = true) {
     ScriptInts({0, 0, 4, 10, -20});
@@ -64,29 +167,6 @@ class KindTableTest : public KidTest, public ::testing::WithParamInterface<KindR
     return kid;
   }
 };
-
-TEST_P(KindTableTest, EntersAtTheEndOfItsArea) {
-  const KindRow& row = GetParam();
-  auto fromLeft = Enter(true);
-  EXPECT_EQ(fromLeft->GetCharaType(), row.kind);
-  EXPECT_EQ(fromLeft->GetPosition(), engine::point(-50.0f, row.entryY));
-  EXPECT_EQ(fromLeft->GetState(), row.firstState);
-  EXPECT_EQ(fromLeft->GetPrice(), row.price);
-  EXPECT_FALSE(fromLeft->GetIsBad());
-  EXPECT_EQ(fromLeft->GetWaitTime(), 0.0f);
-  EXPECT_EQ(fromLeft->GetSprite()->getParent(), engine::Director::getInstance()->getRunningScene());
-  EXPECT_EQ(fromLeft->GetSprite()->getGlobalZOrder(), 15.0f);
-  EXPECT_EQ(fromLeft->GetSprite()->getScale(), 1.0f);
-
-  EXPECT_EQ(Enter(false)->GetPosition(), engine::point(-620.0f, row.entryY));
-
-  game().OffShopFocus();
-  game().SetOffsetPositionX(kBackYardOffset);
-  const float right = (row.rightWithScroll ? kBackYardOffset : 0.0f) + row.shopRightX;
-  EXPECT_EQ(Enter(true)->GetPosition(), engine::point(right, row.entryY));
-  EXPECT_EQ(Enter(false)->GetPosition(), engine::point(50.0f, row.entryY));
-  EXPECT_EQ(Enter(false, 20)->GetPosition(), engine::point(-620.0f, row.entryY));
-}
 
 TEST_P(KindTableTest, RestoresRestingOnItsSpot) {
   auto inShop = Restore(0.0f);
@@ -210,7 +290,8 @@ TEST_P(KindVisitTest, ArrivesRestsAndLeavesWhenTapped) {
     return kid->GetState() == STATE_STAY;
   }));
   std::vector<GAKI_STATE> expected = {STATE_ENTER, STATE_WALK, STATE_STAY};
-  if (c.row.firstState == STATE_WALK) expected.erase(expected.begin());
+  // DEKO and TAISHO start walking.
+  if (c.row.kind == CGaki::DEKO || c.row.kind == CGaki::TAISHO) expected.erase(expected.begin());
   EXPECT_EQ(states, expected);
 
   // Resting and wandering keep it among the spots of its side.
