@@ -21,12 +21,13 @@ constexpr float kDepthRange = 530.0f;     // units
 constexpr float kDepthStep = 200.0f;      // units per depth unit
 constexpr double kSecondsPerMicrosecond = 0.000001;
 
-// Bounds of what a real game can have written. Kids: 50 counted plus video rushes;
-// paper: created only while at most 9 lie around; restock draws: an 8-hour period at one
-// per 420 s (69) with room to spare; arrival steps: one a frame at most (a rush that falls
-// due while the shop is full steps every frame), 60 a second over the 8-hour plan, doubled.
-constexpr int kMaxGakiNumNow = 50;
+// Bounds of what a real game can have written. Kids: 50 counted plus video rushes, saved
+// as the kids present, so up to the per-kind bound for every kind; paper: created only
+// while at most 9 lie around; restock draws: an 8-hour period at one per 420 s (69) with
+// room to spare; arrival steps: one a frame at most, 60 a second over the 8-hour plan,
+// doubled.
 constexpr int kMaxKidsPerKind = 100;
+constexpr int kMaxGakiNumNow = kGakiKindCount * kMaxKidsPerKind;
 constexpr int kMaxPaperNum = 10;
 constexpr int kFramesPerSecond = 60;
 constexpr int kMaxGakiCreateCount = siireDuration[kSiireTypeCount - 1] * kFramesPerSecond * 2;
@@ -181,7 +182,11 @@ void GameManager::DataSave() {
   store.setIntegerForKey("siireType", siireType);
   store.setIntegerForKey("GetSiireTimer", GetSiireTimer());
   store.setIntegerForKey("GetSiireTime", siireStartTime);
-  store.setIntegerForKey("gakiNumNow", gakiNumNow);
+  // The kids present, those of a video rush included: the load counts them all as
+  // regular kids, so none is lost and the live count matches the kids restored.
+  int kidsPresent = 0;
+  for (int k = 0; k < kGakiKindCount; ++k) kidsPresent += gakiTypeNumNow[k];
+  store.setIntegerForKey("gakiNumNow", kidsPresent);
   store.setIntegerForKey("gakiCreateCount", gakiCreateCount);
   store.setIntegerForKey("siireCount", siireCount);
   for (int k = 0; k < kGakiKindCount; ++k) {
