@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/COkashiCollection.h"
 #include "core/COmotyaCollection.h"
@@ -368,10 +369,15 @@ void GameManager::BackGroundLoad() {
 void GameManager::LoadSound(int group) {
   engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
   audio->setEffectsVolume(0.0f);
+  std::vector<unsigned> played;
   for (const SoundInfo& info : soundInfo) {
     // Played silently, the effect stays decoded for its first real use.
-    if (info.group == group) audio->playEffect(info.file, false, 1.0f, 0.0f, 1.0f);
+    if (info.group == group) {
+      played.push_back(audio->playEffect(info.file, false, 1.0f, 0.0f, 1.0f));
+    }
   }
+  // A backend may apply the restored volume to effects still playing: stop them first.
+  for (unsigned id : played) audio->stopEffect(id);
   audio->setEffectsVolume(seVolume);
 }
 
