@@ -14,6 +14,7 @@ class CGrandma final {
 
   void Update(float dt);
   void OnTouchBegan(engine::point) {}  // she does not react to taps
+  void Draw() {}                       // her sprite is drawn by the scene graph
 
  private:
   engine::Sprite* sprite = nullptr;  // held by the game scene's layer

@@ -81,7 +81,7 @@ void CShelfCollection::Build(CGameMain* gameMain, CInformation* information) {
     for (engine::Sprite* item : itemSprites) item->setVisible(false);
   }
   sawPeriod = gm->GetSiireFlag();
-  lastSiireTimer = siireTimer;
+  seenSiireStart = gm->GetSiireStartTime();
 
   for (int k = 0; k < kItemCount; ++k) {
     itemPositions[k] = itemSprites[k]->getPosition();
@@ -156,10 +156,12 @@ bool CShelfCollection::FadeStep(engine::Sprite* item) {
 
 void CShelfCollection::RefillAndSellOff(int siireTimer) {
   // The timer reads 0 only through the period's first second; a shelf that missed it
-  // (a stalled frame) refills on its first draw of a period it had not seen.
-  const bool newPeriod = !sawPeriod || siireTimer < lastSiireTimer;
+  // (a stalled frame) refills on its first draw of a period it had not seen. A period is
+  // told by its start: a wall clock set back leaves it the same period.
+  const int siireStart = GameManager::GetInstance()->GetSiireStartTime();
+  const bool newPeriod = !sawPeriod || siireStart != seenSiireStart;
   sawPeriod = true;
-  lastSiireTimer = siireTimer;
+  seenSiireStart = siireStart;
   if (siireTimer == 0 || newPeriod) {
     for (int k = 0; k < stockCount; ++k) {
       fadeAlpha = kOpaque;

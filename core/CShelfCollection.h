@@ -57,6 +57,6 @@ class CShelfCollection {
   int stockCount = 0;
   engine::point itemPositions[kItemCount];
   bool sawPeriod = false;    // the last Draw (or the construction) saw a purchase period
-  int lastSiireTimer = 0;    // the purchase timer it saw
+  int seenSiireStart = 0;    // the start of the period it saw
   int reportedBadLevel = 0;  // the last out-of-range level logged
 };

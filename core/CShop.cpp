@@ -113,6 +113,11 @@ void CShop::AddMoney(int n) {
   if (static_cast<float>(myMoney) > static_cast<float>(kMoneyMax)) myMoney = kMoneyMax;
 }
 
+void CShop::AddDummyMoney(int n) {
+  // A coin that lands after the money owned has saturated must not carry the counter past it.
+  dummyMoney = std::min(dummyMoney + n, myMoney);
+}
+
 void CShop::SubMoney(int n) {
   myMoney -= n;
   if (myMoney < 0) myMoney = 0;

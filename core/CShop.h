@@ -27,7 +27,8 @@ class CShop final {
   void AddMoney(int n);  // saturates at 999999
   void SubMoney(int n);  // floors at 0
   int GetDummyMoney() const { return dummyMoney; }
-  void AddDummyMoney(int n) { dummyMoney += n; }  // unbounded: prices are passed negative
+  // Prices are passed negative; the shown money never rises above the money owned.
+  void AddDummyMoney(int n);
 
   int GetOkashiLV() const { return okashiLV; }
   int GetOmotyaLV() const { return omotyaLV; }

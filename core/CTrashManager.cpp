@@ -136,3 +136,7 @@ void CTrashManager::OffSpiderTrash(int index) {
 bool CTrashManager::GetSpiderFlag(int index) const {
   return index >= 0 && index < kWebPlaceCount && spiderFlags[index];
 }
+
+void CTrashManager::DeleteTrash(std::unique_ptr<CTrash> trash) {
+  trash.reset();
+}

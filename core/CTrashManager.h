@@ -26,6 +26,8 @@ class CTrashManager final {
   void EntryTrash();                          // one creation attempt during play
   void TrashWaitCreate(CGameMain* gameMain);  // catch-up on the return from the background
   void OffSpiderTrash(int index);             // frees web place index
+  // Takes over a piece and destroys it; the manager's own pieces are not touched.
+  void DeleteTrash(std::unique_ptr<CTrash> trash);
 
   bool GetSpiderFlag(int index) const;
   std::size_t GetTrashCount() const { return trashes.size(); }

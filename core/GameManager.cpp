@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/COkashiCollection.h"
 #include "core/COmotyaCollection.h"
@@ -21,12 +22,13 @@ constexpr float kDepthRange = 530.0f;     // units
 constexpr float kDepthStep = 200.0f;      // units per depth unit
 constexpr double kSecondsPerMicrosecond = 0.000001;
 
-// Bounds of what a real game can have written. Kids: 50 counted plus video rushes;
-// paper: created only while at most 9 lie around; restock draws: an 8-hour period at one
-// per 420 s (69) with room to spare; arrival steps: one a frame at most (a rush that falls
-// due while the shop is full steps every frame), 60 a second over the 8-hour plan, doubled.
-constexpr int kMaxGakiNumNow = 50;
+// Bounds of what a real game can have written. Kids: 50 counted plus video rushes, saved
+// as the kids present, so up to the per-kind bound for every kind; paper: created only
+// while at most 9 lie around; restock draws: an 8-hour period at one per 420 s (69) with
+// room to spare; arrival steps: one a frame at most, 60 a second over the 8-hour plan,
+// doubled.
 constexpr int kMaxKidsPerKind = 100;
+constexpr int kMaxGakiNumNow = kGakiKindCount * kMaxKidsPerKind;
 constexpr int kMaxPaperNum = 10;
 constexpr int kFramesPerSecond = 60;
 constexpr int kMaxGakiCreateCount = siireDuration[kSiireTypeCount - 1] * kFramesPerSecond * 2;
@@ -192,7 +194,11 @@ void GameManager::DataSave() {
   store.setIntegerForKey("siireType", siireType);
   store.setIntegerForKey("GetSiireTimer", GetSiireTimer());
   store.setIntegerForKey("GetSiireTime", siireStartTime);
-  store.setIntegerForKey("gakiNumNow", gakiNumNow);
+  // The kids present, those of a video rush included: the load counts them all as
+  // regular kids, so none is lost and the live count matches the kids restored.
+  int kidsPresent = 0;
+  for (int k = 0; k < kGakiKindCount; ++k) kidsPresent += gakiTypeNumNow[k];
+  store.setIntegerForKey("gakiNumNow", kidsPresent);
   store.setIntegerForKey("gakiCreateCount", gakiCreateCount);
   store.setIntegerForKey("siireCount", siireCount);
   for (int k = 0; k < kGakiKindCount; ++k) {
@@ -379,10 +385,15 @@ void GameManager::BackGroundLoad() {
 void GameManager::LoadSound(int group) {
   engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
   audio->setEffectsVolume(0.0f);
+  std::vector<unsigned> played;
   for (const SoundInfo& info : soundInfo) {
     // Played silently, the effect stays decoded for its first real use.
-    if (info.group == group) audio->playEffect(info.file, false, 1.0f, 0.0f, 1.0f);
+    if (info.group == group) {
+      played.push_back(audio->playEffect(info.file, false, 1.0f, 0.0f, 1.0f));
+    }
   }
+  // A backend may apply the restored volume to effects still playing: stop them first.
+  for (unsigned id : played) audio->stopEffect(id);
   audio->setEffectsVolume(seVolume);
 }
 

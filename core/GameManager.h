@@ -68,6 +68,7 @@ class GameManager final {
   // plan's length if it ran out); BackGroundLoad: seconds away (or the plan's length).
   int GetEndCreateSecond() const { return endCreateSecond; }
   int GetBadTime() const { return badTime; }
+  int GetSiireStartTime() const { return siireStartTime; }  // tells one period from the next
 
   // --- children (k is a CGaki::CHARA_TYPE) -------------------------------------
   int GetGakiNumNow() const { return gakiNumNow; }

@@ -146,10 +146,12 @@ int CGakiManager::PityKind(int toysLevel) {
 
 void CGakiManager::EntryGaki(CShop* shop, CGameMain* gameMain) {
   const int timer = Game()->GetSiireTimer();
-  const bool due = static_cast<float>(timer) > StepSecond(Game()->GetGakiCreateCount()) ||
-                   Kivmanager::getInstance()->isVideoBonus.load();
-  if (due) {
-    if (Game()->GetGakiNumNow() <= kMaxGakiNum) {
+  const bool stepDue = static_cast<float>(timer) > StepSecond(Game()->GetGakiCreateCount());
+  const bool rush = Kivmanager::getInstance()->isVideoBonus.load();
+  const bool full = Game()->GetGakiNumNow() > kMaxGakiNum;
+  // A rush waits for room without using up steps: each step delays the regular arrivals.
+  if (stepDue || (rush && !full)) {
+    if (!full) {
       const bool inShop = Game()->GetRandom(0, 100) > 49;
       Game()->SetCreateGakiSide(inShop ? CREATE_SIDE_SHOP : CREATE_SIDE_STREET);
       if (Game()->GetNoGakiCreateCount() > kPityTaps) {

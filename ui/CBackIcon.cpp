@@ -81,6 +81,9 @@ void CBackIcon::Init() {
 }
 
 void CBackIcon::OffSprite() {
+  // A press held while something else closed the windows must not outlive the button.
+  isPush = false;
+  sprite->setSpriteFrame(kFrame);
   sprite->setVisible(false);
   isOpen = false;
   GameManager::GetInstance()->OnCanTouch();

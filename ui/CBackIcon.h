@@ -16,7 +16,7 @@ class CBackIcon final : public CIconBase {
   void OnTouchEnded(engine::point p) override;
   void Update(float dt) override;
   void Init() override;       // back to x -300, ready to slide in
-  void OffSprite() override;  // hides it and lets taps reach the world again
+  void OffSprite() override;  // hides it, drops a held press, lets taps reach the world
   void OnSprite() override;
 
  private:

@@ -182,16 +182,13 @@ void CZukanData::OnTouchEnded(engine::point) {
       OffSprite();
       isClose = false;
       zukanWindow->CloseZukanData();
-      GameManager* gm = GameManager::GetInstance();
+      // Every close hands the bottom bar back, also a close of the last letter pressed
+      // before its ending was armed; the ending is disarmed for the next reading.
+      GameManager::GetInstance()->OnIconCanTouch();
       if (shownId == kLastLetter) {
-        if (!isEDReset) {
-          gm->OnIconCanTouch();
-          isEDReset = true;
-          isED = false;
-          return;
-        }
-      } else {
-        gm->OnIconCanTouch();
+        isEDReset = true;
+        isED = false;
+        return;
       }
     }
   }

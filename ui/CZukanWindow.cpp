@@ -113,7 +113,9 @@ void CZukanWindow::Update(float dt) {
   PlaceSlots();
   ShowCollected();
   if (!isOpenZukanData && !zukanData->GetIsShowED()) zukanData->OffSprite();
-  if (isBookOpen) OnNewSprite();
+  // The icon clears isBookOpen only after this update: a book closed by this frame's
+  // touches must raise no badge over the shop.
+  if (isBookOpen && !closed) OnNewSprite();
 }
 
 void CZukanWindow::SlidePages() {

@@ -148,8 +148,10 @@ TEST_P(StoredSwitchTest, TheSilentWarmUpComesBetweenTheOptionsAndTheStoredSwitch
   // The options icon shows the switches first; the warm-up then leaves the effects audible.
   const std::vector<VolumeStep> switches{{"musicVolume", c.music}, {"effectsVolume", c.effects}};
   std::vector<VolumeStep> expected = switches;
-  expected.insert(expected.end(),
-                  {{"effectsVolume", 0.0f}, {"playEffect", 0.0f}, {"effectsVolume", seVolume}});
+  expected.insert(expected.end(), {{"effectsVolume", 0.0f},
+                                   {"playEffect", 0.0f},
+                                   {"stopEffect", 0.0f},
+                                   {"effectsVolume", seVolume}});
   if (c.reapplied) expected.insert(expected.end(), switches.begin(), switches.end());
   ASSERT_EQ(steps.size(), expected.size());
   for (std::size_t i = 0; i < steps.size(); ++i) {

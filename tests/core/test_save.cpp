@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutRow{"siireType", 9, [](GameManager& g) { return int(g.GetSiireType()); }, 2},
         CutRow{"gakiCreateCount", -5, [](GameManager& g) { return g.GetGakiCreateCount(); }, 1},
         CutRow{"siireCount", -2000000000, [](GameManager& g) { return g.GetSiireCount(); }, 1},
-        CutRow{"gakiNumNow", 900, [](GameManager& g) { return g.GetGakiNumNow(); }, 50},
+        CutRow{"gakiNumNow", 5000, [](GameManager& g) { return g.GetGakiNumNow(); }, 1200},
         CutRow{"gakiTypeNumNow1", 2000000000, [](GameManager& g) { return g.GetGakiTypeNumNow(0); },
                100},
         CutRow{"gakiShopNumNow1", 3, [](GameManager& g) { return g.GetGakiShopNumNow(0); }, 2},

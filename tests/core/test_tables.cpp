@@ -20,11 +20,13 @@ TEST_P(LoadSoundTest, PlaysTheGroupSilentlyThenRestoresTheEffectsVolume) {
   engine().audio().clear();
   game().LoadSound(GetParam().group);
   const auto& calls = engine().audio().calls();
-  ASSERT_EQ(calls.size(), GetParam().plays + 2);
+  // Each warm-up effect is stopped again before the volume comes back.
+  const std::size_t plays = GetParam().plays;
+  ASSERT_EQ(calls.size(), 2 * plays + 2);
   EXPECT_EQ(calls.front().op, "effectsVolume");
   EXPECT_FLOAT_EQ(calls.front().volume, 0.0f);
   for (std::size_t i = 1; i + 1 < calls.size(); ++i) {
-    EXPECT_EQ(calls[i].op, "playEffect");
+    EXPECT_EQ(calls[i].op, i <= plays ? "playEffect" : "stopEffect");
     EXPECT_FALSE(calls[i].loop);
     EXPECT_FLOAT_EQ(calls[i].volume, 0.0f);
     EXPECT_FLOAT_EQ(calls[i].pitch, 1.0f);

@@ -164,7 +164,8 @@ TEST_F(HeadlessHost, ExitLayersYesSavesAsLeavingTheAppDoes) {
 }
 
 // A watched video during a purchase period: twenty children at once, left out of the live
-// count that caps arrivals.
+// count that caps arrivals while they are here; the save counts every child present, so a
+// restart brings them all back.
 struct RushCase : NamedScript {
   long long kids;
   long long liveCount;  // "gakiNumNow"
@@ -183,10 +184,10 @@ TEST_P(VideoRush, BringsTwentyChildrenBesidesTheLiveCount) {
 // Plan 2 brings its first child after 15 s; in 30 s, one.
 INSTANTIATE_TEST_SUITE_P(
     Table, VideoRush,
-    ::testing::Values(RushCase{{"NoVideo", kBuyFreePlan}, 1, 1},
-                      RushCase{{"DuringThePeriod", kBuyFreePlan + "host 1\n"}, kRushKids, 0},
-                      RushCase{
-                          {"WaitsForThePeriod", "host 1\nwait 10\n" + kBuyFreePlan}, kRushKids, 0}),
+    ::testing::Values(
+        RushCase{{"NoVideo", kBuyFreePlan}, 1, 1},
+        RushCase{{"DuringThePeriod", kBuyFreePlan + "host 1\n"}, kRushKids, kRushKids},
+        RushCase{{"WaitsForThePeriod", "host 1\nwait 10\n" + kBuyFreePlan}, kRushKids, kRushKids}),
     kByName);
 
 TEST_F(HeadlessHost, AwayDuringAPeriodCatchesUpItsArrivals) {
