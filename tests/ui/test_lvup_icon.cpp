@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/CShop.h"
 #include "ui/COkashiIcon.h"
@@ -85,7 +87,18 @@ TEST_P(LvupSceneTest, PressSavesBeforeTheChangeAndTheFirstMoveLevelsUp) {
   EXPECT_EQ(Level(), 2);
 
   engine().runFrames(1);
-  EXPECT_EQ(Showing("UI_Others_14_star_on.png").size(), 2u);         // two lit marks
+  // Star marks 1 and 2 of the five at x 400 to 600 are lit.
+  const auto xsOf = [this](const char* frame) {
+    std::vector<float> xs;
+    for (engine::Sprite* star : Visible(frame)) {
+      EXPECT_EQ(star->getPositionY(), 657.0f);
+      xs.push_back(star->getPositionX());
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  EXPECT_EQ(xsOf("UI_Others_14_star_on.png"), (std::vector<float>{400.0f, 450.0f}));
+  EXPECT_EQ(xsOf("UI_Others_15_star_off.png"), (std::vector<float>{500.0f, 550.0f, 600.0f}));
   EXPECT_EQ(Showing(GetParam().button).front()->getOpacity(), 120);  // 6000 is out of reach
 }
 
