@@ -74,7 +74,7 @@ TEST_F(GraphGaugeTest, GaugeMovesIntoTheOpenPurchaseWindowAndBack) {
   EXPECT_EQ(OnlyShowing("UI_BG_15_graph_BG.png")->getGlobalZOrder(), 30.0f);
 }
 
-// A counter of its own on a shop whose money owned and money displayed part, as they do
+// A counter of its own on a shop whose money owned and money displayed differ, as they do
 // while coins fly: it shows the displayed money, in as many places as that has digits.
 TEST_F(GraphGaugeTest, CounterShowsTheDisplayedMoneyNotTheMoneyOwned) {
   StartGame({1234, 1, 1, 1});
