@@ -93,6 +93,18 @@ TEST_F(SceneryTest, GrandmaPlaysHerSevenFramesAndEndsAtRest) {
   EXPECT_EQ(random().GetDrawCount(), 2u);
   grandma.OnTouchBegan(sprite->getPosition());  // she does not react
   EXPECT_EQ(random().GetDrawCount(), 2u);
+
+  // Her idle time starts over when the animation ends: 8 s exactly are not past 8.
+  grandma.Update(4.0f);
+  grandma.Update(4.0f);
+  grandma.Update(0.0f);
+  EXPECT_EQ(random().GetDrawCount(), 2u);
+  grandma.Update(0.5f);
+  EXPECT_EQ(random().GetDrawCount(), 2u);
+  ScriptInts({100});
+  grandma.Update(0.0f);
+  EXPECT_EQ(random().GetDrawCount(), 3u);
+  EXPECT_TRUE(FrameIs(sprite, "UI_Cha_01_01_baba.png"));
 }
 
 struct ScrollCase {

@@ -92,6 +92,7 @@ TEST_P(ShelfRestoreTest, ShowsTheStockNotYetSold) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShelfRestoreTest,
     ::testing::Values(RestoreCase{5, GameManager::SIIRE_15MIN, 0, true, "111111111111111"},
+                      RestoreCase{5, GameManager::SIIRE_15MIN, 600, true, "000000000111111"},
                       RestoreCase{5, GameManager::SIIRE_15MIN, 601, true, "000000000011111"},
                       RestoreCase{1, GameManager::SIIRE_30MIN, 601, true, "011000000000000"},
                       RestoreCase{3, GameManager::SIIRE_15MIN, 0, false, "000000000000000"}));
@@ -163,16 +164,69 @@ INSTANTIATE_TEST_SUITE_P(
                       RefillCase{"SamePeriodGoesOn", true, 700, false, 701, "001"}),
     [](const ::testing::TestParamInfo<RefillCase>& info) { return info.param.name; });
 
-TEST_F(ShelfTest, BackFromTheBackgroundHidesWhatSoldWhileAway) {
-  StartPeriod(GameManager::SIIRE_15MIN, 0);
+struct SellCase {
+  int level;
+  GameManager::SIIRE_TYPE plan;
+  int timer;
+  std::vector<int> opacities;  // of the stock, after one draw at this timer
+};
+
+class ShelfSellTest : public ShelfTest, public ::testing::WithParamInterface<SellCase> {};
+
+// Item k - 1 of the stock sells once the timer is past (plan length / stock) x k; every
+// item that sells in a draw takes the shelf's one fade value 2.3 further down.
+TEST_P(ShelfSellTest, AnItemStartsToSellOnlyPastItsTime) {
+  const SellCase& c = GetParam();
+  RaiseLevel(Shelf::Okashi, c.level);
+  StartPeriod(c.plan, 0);
   CShelfCollection& shelf = Build(Shelf::Okashi);
-  engine().clock().advanceSeconds(650);
-  shelf.OffSprite();
-  EXPECT_EQ(Shown(), "001000000000000");
-  engine().clock().advanceSeconds(300);
-  shelf.OffSprite();
-  EXPECT_EQ(Shown(), "000000000000000");
+  shelf.Draw();
+  engine().clock().advanceSeconds(c.timer);
+  shelf.Draw();
+  std::vector<int> opacities;
+  for (std::size_t k = 0; k < c.opacities.size(); ++k) {
+    EXPECT_TRUE(items[k]->isVisible()) << k;
+    opacities.push_back(items[k]->getOpacity());
+  }
+  EXPECT_EQ(opacities, c.opacities);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ShelfSellTest,
+    ::testing::Values(
+        SellCase{1, GameManager::SIIRE_15MIN, 300, {255, 255, 255}},  // one item per 300 s
+        SellCase{1, GameManager::SIIRE_15MIN, 301, {252, 255, 255}},
+        SellCase{1, GameManager::SIIRE_15MIN, 601, {252, 250, 255}},
+        SellCase{2, GameManager::SIIRE_8HOUR, 4800, {255, 255, 255, 255, 255, 255}},  // 4800 s
+        SellCase{2, GameManager::SIIRE_8HOUR, 4801, {252, 255, 255, 255, 255, 255}},
+        SellCase{5,
+                 GameManager::SIIRE_30MIN,  // one item per 120 s
+                 1200,
+                 {252, 250, 248, 245, 243, 241, 238, 236, 234, 255, 255, 255, 255, 255, 255}}));
+
+struct AwayCase {
+  int timer;
+  const char* shown;
+};
+
+class ShelfAwayTest : public ShelfTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(ShelfAwayTest, BackFromTheBackgroundHidesWhatSoldWhileAway) {
+  StartPeriod(GameManager::SIIRE_15MIN, 0);  // level 1: one item per 300 s
+  CShelfCollection& shelf = Build(Shelf::Okashi);
+  engine().clock().advanceSeconds(GetParam().timer);
+  shelf.OffSprite();
+  EXPECT_EQ(Shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, ShelfAwayTest,
+                         ::testing::Values(AwayCase{600, "011000000000000"},
+                                           AwayCase{601, "001000000000000"},
+                                           AwayCase{900, "001000000000000"},
+                                           AwayCase{901, "000000000000000"}),
+                         [](const ::testing::TestParamInfo<AwayCase>& info) {
+                           return std::to_string(info.param.timer);
+                         });
 
 struct DrawCase {
   Shelf shelf;

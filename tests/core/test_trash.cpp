@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CTrash.h"
@@ -22,9 +23,33 @@ class TrashTest : public GameLayerTest {
       frames->registerFrame(name, engine::Size(kFrameSide, kFrameSide));
     }
     game().SetStartTime();
+    // The tap-sound throttles are shared by every piece of a kind, for the whole process.
+    CSpiderTrash::isPlaySound = CPaperTrash::isPlaySound = false;
+    CSpiderTrash::soundTime = CPaperTrash::soundTime = 0.0f;
   }
 
   engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+  engine::Sprite* Piece(std::size_t i) const {
+    return static_cast<engine::Sprite*>(layer->getChildren().at(i));
+  }
+  // A restored or caught-up piece: fully opaque before its first draw, above the floor.
+  static void ExpectRestoredLook(const engine::Sprite* piece, const char* frame, engine::point at,
+                                 float scale) {
+    EXPECT_EQ(piece->getSpriteFrame(),
+              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
+    EXPECT_EQ(piece->getPosition(), at);
+    EXPECT_FLOAT_EQ(piece->getScaleX(), scale);
+    EXPECT_FLOAT_EQ(piece->getScaleY(), scale);
+    EXPECT_EQ(piece->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(piece->getGlobalZOrder(), 14.0f);
+  }
+  // ... and stays so when drawn.
+  void ExpectNoFadeIn(CTrashManager& manager) const {
+    manager.Draw();
+    for (std::size_t i = 0; i < layer->getChildrenCount(); ++i) {
+      EXPECT_EQ(Piece(i)->getOpacity(), 255) << i;
+    }
+  }
   void MarkSaved(int secondsAway) {
     store()->setIntegerForKey("save", 1);
     store()->setIntegerForKey("saveTime", GameManager::GetRealTime() - secondsAway);
@@ -56,6 +81,15 @@ TEST_F(TrashTest, RestoresWebsAndPapersFromTheSave) {
   EXPECT_EQ(game().GetPaperNumNow(), 3);
   EXPECT_EQ(random().ScriptedFloatsLeft(), 0u);
   EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
+  // Webs: full size at the front place, 0.75 at the two back ones. Papers: 0.3 of the depth
+  // rate (680 - (y - 150)) / 200, so 0.645 at y 400, 0.765 at 320 and 0.57 at 450.
+  ASSERT_EQ(layer->getChildrenCount(), 5u);
+  ExpectRestoredLook(Piece(0), "UI_Icon_13_spider_net_left.png", {90.0f, 885.0f}, 1.0f);
+  ExpectRestoredLook(Piece(1), "UI_Icon_13_spider_net_left.png", {110.0f, 770.0f}, 0.75f);
+  ExpectRestoredLook(Piece(2), "UI_Icon_14_trash02.png", {300.0f, 400.0f}, 0.645f);
+  ExpectRestoredLook(Piece(3), "UI_Icon_14_trash02.png", {260.0f, 320.0f}, 0.765f);
+  ExpectRestoredLook(Piece(4), "UI_Icon_14_trash02.png", {-400.0f, 450.0f}, 0.57f);
+  ExpectNoFadeIn(manager);
 }
 
 TEST_F(TrashTest, TimeBetweenSavesRunsOneStepAMinute) {
@@ -73,6 +107,9 @@ TEST_F(TrashTest, TimeBetweenSavesRunsOneStepAMinute) {
   EXPECT_EQ(game().GetPaperTypeNumNow(2), 1);
   EXPECT_EQ(game().GetPaperShopNumNow(2), 1);
   EXPECT_EQ(game().GetTrashCreateCount(), 1);
+  ExpectRestoredLook(Piece(0), "UI_Icon_13_spider_net_left.png", {150.0f, 820.0f}, 0.75f);
+  ExpectRestoredLook(Piece(1), "UI_Icon_15_trash03.png", {300.0f, 400.0f}, 0.645f);
+  ExpectNoFadeIn(manager);
 }
 
 TEST_F(TrashTest, TenMinutesAwayRunTenSteps) {
@@ -123,13 +160,73 @@ TEST_F(TrashTest, FirstLiveAttemptComesOnceTheSceneIsPastAMinute) {
   EXPECT_TRUE(manager.GetSpiderFlag(2));
   EXPECT_EQ(game().GetTrashCreateCount(), 2);
 
-  // A new web fades in from transparent.
+  // A new web fades in from transparent, 2 a draw.
   auto* web = static_cast<engine::Sprite*>(layer->getChildren().back());
   EXPECT_EQ(web->getOpacity(), 0);
+  EXPECT_FLOAT_EQ(web->getScale(), 0.75f);
   manager.Draw();
   manager.Draw();
   EXPECT_EQ(web->getOpacity(), 2);
+  for (int i = 0; i < 126; ++i) manager.Draw();
+  EXPECT_EQ(web->getOpacity(), 254);
+  manager.Draw();
+  EXPECT_EQ(web->getOpacity(), 255);
 }
+
+struct WobbleCase {
+  const char* name;
+  int roll;                                   // the idle draw of the web's first update
+  std::vector<std::pair<int, float>> scales;  // after these updates
+  int nextRoll;                               // the update that draws again
+};
+
+class WebWobbleTest : public TrashTest, public ::testing::WithParamInterface<WobbleCase> {};
+
+// A restored web at the 0.75 place draws every 30 updates while still: 0 to 9 shrinks it
+// by 0.002 an update and grows it back, 10 to 19 wobbles it longer, then it is 0.75 again.
+TEST_P(WebWobbleTest, AnIdleDrawWobblesTheWebAndItComesBackToItsPlacedScale) {
+  const WobbleCase& c = GetParam();
+  MarkSaved(0);
+  store()->setBoolForKey(saveIsSpiderTrash[1], true);
+  CTrashManager manager(layer);
+  engine::Sprite* web = Piece(0);
+  ScriptInts({c.roll});
+  std::size_t checked = 0;
+  for (int update = 1; update <= c.nextRoll; ++update) {
+    const std::size_t draws = random().GetDrawCount();
+    if (update == c.nextRoll) random().PushInt(kNothing);
+    manager.Update(1.0f / 60.0f);
+    EXPECT_EQ(random().GetDrawCount() - draws, update == 1 || update == c.nextRoll ? 1u : 0u)
+        << update;
+    if (checked < c.scales.size() && c.scales[checked].first == update) {
+      EXPECT_NEAR(web->getScale(), c.scales[checked].second, 1e-5f) << update;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, c.scales.size());
+}
+
+const std::vector<std::pair<int, float>> kLongWobble = {
+    {1, 0.75f},    {30, 0.7355f}, {31, 0.7365f}, {40, 0.7455f}, {41, 0.7445f},
+    {50, 0.7355f}, {51, 0.7365f}, {60, 0.7455f}, {61, 0.75f},   {90, 0.75f}};
+
+INSTANTIATE_TEST_SUITE_P(Rolls, WebWobbleTest,
+                         ::testing::Values(WobbleCase{"Short",
+                                                      9,
+                                                      {{1, 0.75f},
+                                                       {2, 0.748f},
+                                                       {20, 0.712f},
+                                                       {21, 0.714f},
+                                                       {40, 0.752f},
+                                                       {41, 0.75f},
+                                                       {70, 0.75f}},
+                                                      71},
+                                           WobbleCase{"Long", 10, kLongWobble, 91},
+                                           WobbleCase{"LongAtItsTop", 19, kLongWobble, 91},
+                                           WobbleCase{"Still", 20, {{1, 0.75f}, {30, 0.75f}}, 31}),
+                         [](const ::testing::TestParamInfo<WobbleCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(TrashTest, TenPapersStopNewPapersButNotWebs) {
   game().AddPaperNumNow(10);
@@ -254,7 +351,6 @@ class TrashThrottleTest : public TrashTest, public ::testing::WithParamInterface
 TEST_P(TrashThrottleTest, TapSoundStaysShutUntilMoreThanThreeTenthsOfASecond) {
   const bool webs = GetParam() == Kind::Web;
   bool& isPlaySound = webs ? CSpiderTrash::isPlaySound : CPaperTrash::isPlaySound;
-  CSpiderTrash::isPlaySound = CPaperTrash::isPlaySound = false;
   MarkSaved(0);
   const engine::point first = webs ? spiderWebPos[0] : engine::point(-400.0f, 350.0f);
   const engine::point second = webs ? spiderWebPos[1] : engine::point(-250.0f, 450.0f);

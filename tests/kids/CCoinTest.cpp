@@ -18,15 +18,22 @@ class CoinTest : public KidTest {
     }
     game().SetOffsetPositionX(offset);
   }
-  // Runs the manager until its first coin arrives; returns that frame's coin position.
-  engine::point RunToArrival() {
+  // Where the first coin stood at the end of the two frames before the one it arrived on.
+  struct BeforeArrival {
+    engine::point twoBefore;
+    engine::point oneBefore;  // where the arrival frame starts
+  };
+  BeforeArrival RunToArrival() {
+    BeforeArrival seen{};
     for (int frame = 0; frame < 600; ++frame) {
-      RunManager(1);
       const CCoin& coin = *manager->GetCoins().front();
-      if (coin.GetIsArrived()) return coin.GetPosition();
+      seen.twoBefore = seen.oneBefore;
+      seen.oneBefore = coin.GetPosition();
+      RunManager(1);
+      if (coin.GetIsArrived()) return seen;
     }
     ADD_FAILURE() << "the coin never arrived";
-    return {};
+    return seen;
   }
 };
 
@@ -57,9 +64,12 @@ TEST_P(CoinViewTest, StartsAtTheKidAndFliesToTheCounterInWorldSpace) {
 
   ASSERT_EQ(manager->GetCoins().size(), 1u);
   EXPECT_EQ(manager->GetCoins().front()->GetPosition(), kid.GetPosition());
-  const engine::point arrived = RunToArrival();
+  // A flying coin is pulled 4.5 units toward the counter before the arrival test at 60
+  // units: it arrives on the first frame that starts within 64.5 units.
+  const BeforeArrival seen = RunToArrival();
   const engine::point counter(350.0f - c.offset, 940.0f);
-  EXPECT_LT(arrived.distance(counter), 120.0f);
+  EXPECT_LT(seen.oneBefore.distance(counter), 64.5f);
+  EXPECT_GE(seen.twoBefore.distance(counter), 64.5f);
   EXPECT_EQ(shop->GetDummyMoney() - shown, 10);
   engine::Sprite* sprite = manager->GetCoins().front()->GetSprite();
   sprite->retain();
@@ -79,22 +89,91 @@ INSTANTIATE_TEST_SUITE_P(Views, CoinViewTest,
                            return info.param.name;
                          });
 
-TEST_F(CoinTest, BouncesLowerUntilASlowBounceStartsTheFlight) {
-  ScriptFloats({0.0f, 0.12f / 0.7f});
+struct BounceCase {
+  const char* name;
+  float popSpeed;  // the coin's first upward speed
+  int bounces;     // the last of them starts the flight
+};
+
+class CoinBounceTest : public CoinTest, public ::testing::WithParamInterface<BounceCase> {};
+
+// Each bounce on the line 20 below the start takes 0.7 of the last bounce's speed, and the
+// first one below 0.1 starts the flight; the coin turns by 3 degrees a frame meanwhile.
+TEST_P(CoinBounceTest, BouncesLowerUntilABounceBelowOneTenthStartsTheFlight) {
+  const BounceCase& c = GetParam();
+  ScriptFloats({0.0f, c.popSpeed});
   manager->createCoin(layer, {300.0f, 400.0f}, 10);
   const CCoin& coin = *manager->GetCoins().front();
-  int landings = 0;
-  bool wasBelow = false;
-  while (!coin.GetIsFly() && landings < 5) {
-    manager->Update(shop.get(), layer, kFrame);
-    const bool below = coin.GetPosition().y < 380.0f;
-    if (below && !wasBelow) ++landings;
-    wasBelow = below;
+  float speed = c.popSpeed;  // the upward speed of the last bounce
+  float lastStep = c.popSpeed;
+  float lastY = 400.0f;
+  int bounces = 0;
+  for (int frame = 1; frame < 1000 && !coin.GetIsFly(); ++frame) {
+    const bool belowFloor = coin.GetPosition().y < 380.0f;
+    RunManager(1);
+    EXPECT_FLOAT_EQ(coin.GetSprite()->getRotationSkewY(), 3.0f * static_cast<float>(frame - 1));
+    if (!belowFloor) {
+      EXPECT_NEAR(coin.GetPosition().y - lastY, lastStep - 1.0f, 1e-3f) << frame;
+    } else {
+      ++bounces;
+      speed *= 0.7f;
+      EXPECT_EQ(coin.GetIsFly(), speed < 0.1f) << bounces;
+      if (!coin.GetIsFly()) {
+        EXPECT_NEAR(coin.GetPosition().y - lastY, speed - 1.0f, 1e-3f) << bounces;
+      }
+    }
+    lastStep = coin.GetPosition().y - lastY;
+    lastY = coin.GetPosition().y;
   }
-  // 0.1714 lands and bounces at 0.12; that lands and bounces at 0.084, below 0.1.
   EXPECT_TRUE(coin.GetIsFly());
-  EXPECT_EQ(landings, 1);
+  EXPECT_EQ(bounces, c.bounces);
+  RunManager(1);
+  EXPECT_EQ(coin.GetSprite()->getRotationSkewY(), 0.0f);  // flying coins face the player
 }
+
+// 20 x 0.7^15 is 0.095; 1/7 bounces at 0.1 exactly (not below it) and then at 0.07.
+INSTANTIATE_TEST_SUITE_P(Speeds, CoinBounceTest,
+                         ::testing::Values(BounceCase{"Full", 20.0f, 15},
+                                           BounceCase{"OneTenthExactly", 1.0f / 7.0f, 2},
+                                           BounceCase{"JustUnder", 0.14f, 1}),
+                         [](const ::testing::TestParamInfo<BounceCase>& info) {
+                           return info.param.name;
+                         });
+
+struct ArrivalCase {
+  const char* name;
+  float distance;  // from the counter at the start of the frame the flight starts on
+  bool arrivesThen;
+};
+
+class CoinArrivalTest : public CoinTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+// Popped at 0.14 straight up under the counter, the coin starts its 7th frame 20.16 below
+// its start (6 x 0.14 - 21), bounces at 0.098 and flies: pulled 4.5 units up to the
+// counter, it has arrived if it is then within 60 units: 59.9 does, 60.1 does not.
+TEST_P(CoinArrivalTest, ArrivesWithinSixtyUnitsAfterThePull) {
+  const ArrivalCase& c = GetParam();
+  ScriptFloats({0.0f, 0.14f});
+  shop->AddMoney(10);  // as the tap that dropped the coin did
+  const int shown = shop->GetDummyMoney();
+  manager->createCoin(layer, {350.0f, 940.0f + c.distance + 20.16f}, 10);
+  const CCoin& coin = *manager->GetCoins().front();
+  RunManager(6);
+  ASSERT_FALSE(coin.GetIsFly());
+  RunManager(1);
+  ASSERT_TRUE(coin.GetIsFly());
+  EXPECT_EQ(coin.GetIsArrived(), c.arrivesThen);
+  EXPECT_EQ(shop->GetDummyMoney() - shown, c.arrivesThen ? 10 : 0);
+  RunManager(1);
+  EXPECT_TRUE(coin.GetIsArrived());
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, CoinArrivalTest,
+                         ::testing::Values(ArrivalCase{"Within", 64.4f, true},
+                                           ArrivalCase{"Beyond", 64.6f, false}),
+                         [](const ::testing::TestParamInfo<ArrivalCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(CoinTest, CoinSoundIsThrottledOnTheShopFrontOnly) {
   for (bool shopFront : {true, false}) {

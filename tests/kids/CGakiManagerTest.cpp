@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "kid_fixture.h"
 #include "kids/CCoin.h"
@@ -27,6 +28,16 @@ class GakiManagerTest : public KidTest {
   void Rebuild() {
     manager.reset();
     manager = std::make_unique<CGakiManager>(shop.get(), layer);
+  }
+  // Loads a save whose purchase period of this plan started that many seconds ago.
+  void LoadSave(bool running, GameManager::SIIRE_TYPE plan, int secondsAgo) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("save", 1);
+    store->setBoolForKey("isSiire", running);
+    store->setIntegerForKey("siireType", plan);
+    store->setIntegerForKey("gakiCreateCount", 1);
+    store->setIntegerForKey("GetSiireTime", GameManager::GetRealTime() - secondsAgo);
+    game().DataLoad();
   }
 };
 
@@ -83,6 +94,10 @@ TEST_P(ArrivalDueTest, ComparesTimerWithPlanSteps) {
   EXPECT_EQ(manager->GetGakis().size(), c.due ? 1u : 0u);
 }
 
+// The due second is rate x 15 x step in single precision. There 0.9 x 15, 1.3 x 15 and
+// 1.15 x 15 round to 13.5, 19.5 and 17.25, so the rows below fall due at whole seconds,
+// while the float rates taken to double (0.89999998 and so on) fall a hair short of them.
+// Rate x (15 x step) rounds 1.3 x 90 to 116.99999 instead of 117.
 INSTANTIATE_TEST_SUITE_P(Plans, ArrivalDueTest,
                          ::testing::Values(DueCase{GameManager::SIIRE_30MIN, 1, 15, false},
                                            DueCase{GameManager::SIIRE_30MIN, 1, 16, true},
@@ -90,12 +105,25 @@ INSTANTIATE_TEST_SUITE_P(Plans, ArrivalDueTest,
                                            DueCase{GameManager::SIIRE_30MIN, 2, 31, true},
                                            DueCase{GameManager::SIIRE_15MIN, 1, 13, false},
                                            DueCase{GameManager::SIIRE_15MIN, 1, 14, true},
+                                           DueCase{GameManager::SIIRE_15MIN, 2, 27, false},
+                                           DueCase{GameManager::SIIRE_15MIN, 2, 28, true},
                                            DueCase{GameManager::SIIRE_1HOUR, 3, 49, false},
                                            DueCase{GameManager::SIIRE_1HOUR, 3, 50, true},
                                            DueCase{GameManager::SIIRE_4HOUR, 1, 17, false},
                                            DueCase{GameManager::SIIRE_4HOUR, 1, 18, true},
+                                           DueCase{GameManager::SIIRE_4HOUR, 4, 69, false},
+                                           DueCase{GameManager::SIIRE_4HOUR, 4, 70, true},
                                            DueCase{GameManager::SIIRE_8HOUR, 1, 19, false},
-                                           DueCase{GameManager::SIIRE_8HOUR, 1, 20, true}));
+                                           DueCase{GameManager::SIIRE_8HOUR, 1, 20, true},
+                                           DueCase{GameManager::SIIRE_8HOUR, 2, 39, false},
+                                           DueCase{GameManager::SIIRE_8HOUR, 2, 40, true},
+                                           DueCase{GameManager::SIIRE_8HOUR, 6, 117, false},
+                                           DueCase{GameManager::SIIRE_8HOUR, 6, 118, true}),
+                         [](const ::testing::TestParamInfo<DueCase>& info) {
+                           const DueCase& c = info.param;
+                           return "Plan" + std::to_string(c.plan) + "Step" +
+                                  std::to_string(c.step) + "At" + std::to_string(c.timer);
+                         });
 
 TEST_F(GakiManagerTest, CapStillAdvancesTheStepCount) {
   StartPurchase(GameManager::SIIRE_30MIN, 16);
@@ -207,6 +235,7 @@ TEST_F(GakiManagerTest, PityStepWithNothingToMakeStillEnds) {
 // --- catch-up ------------------------------------------------------------------------
 
 struct CatchUpCase {
+  GameManager::SIIRE_TYPE plan;
   int endSecond;
   size_t kids;
 };
@@ -215,13 +244,7 @@ class CatchUpTest : public GakiManagerTest, public ::testing::WithParamInterface
 
 TEST_P(CatchUpTest, MakesOneStepMoreThanLivePlay) {
   const CatchUpCase& c = GetParam();
-  engine::UserDefault* store = engine::UserDefault::getInstance();
-  store->setIntegerForKey("save", 1);
-  store->setBoolForKey("isSiire", true);
-  store->setIntegerForKey("siireType", 2);
-  store->setIntegerForKey("gakiCreateCount", 1);
-  store->setIntegerForKey("GetSiireTime", GameManager::GetRealTime() - c.endSecond);
-  game().DataLoad();
+  LoadSave(true, c.plan, c.endSecond);
   ASSERT_EQ(game().GetEndCreateSecond(), c.endSecond);
 
   manager->GakiWaitCreate(layer, 120.0f);
@@ -234,9 +257,67 @@ TEST_P(CatchUpTest, MakesOneStepMoreThanLivePlay) {
   EXPECT_EQ(game().GetGakiNumNow(), static_cast<int>(c.kids));
 }
 
+// Steps fall due at rate x 15 x (count - 1) in single precision: with plan 1 at 0, 13.5
+// and 27; with plan 4 at 0, 17.25, 34.5, 51.75 and 69.
 INSTANTIATE_TEST_SUITE_P(Seconds, CatchUpTest,
-                         ::testing::Values(CatchUpCase{0, 0}, CatchUpCase{1, 1}, CatchUpCase{15, 1},
-                                           CatchUpCase{16, 2}, CatchUpCase{31, 3}));
+                         ::testing::Values(CatchUpCase{GameManager::SIIRE_30MIN, 0, 0},
+                                           CatchUpCase{GameManager::SIIRE_30MIN, 1, 1},
+                                           CatchUpCase{GameManager::SIIRE_30MIN, 15, 1},
+                                           CatchUpCase{GameManager::SIIRE_30MIN, 16, 2},
+                                           CatchUpCase{GameManager::SIIRE_30MIN, 31, 3},
+                                           CatchUpCase{GameManager::SIIRE_15MIN, 27, 2},
+                                           CatchUpCase{GameManager::SIIRE_15MIN, 28, 3},
+                                           CatchUpCase{GameManager::SIIRE_4HOUR, 69, 4},
+                                           CatchUpCase{GameManager::SIIRE_4HOUR, 70, 5}),
+                         [](const ::testing::TestParamInfo<CatchUpCase>& info) {
+                           return "Plan" + std::to_string(info.param.plan) + "End" +
+                                  std::to_string(info.param.endSecond);
+                         });
+
+// --- patience of restored kids ---------------------------------------------------------
+
+struct PatienceCase {
+  CGaki::CHARA_TYPE kind;
+  int sweets;
+  int limit;  // seconds: the kind's limit x the sweets level's rate, in single precision
+};
+
+class PatienceTest : public GakiManagerTest, public ::testing::WithParamInterface<PatienceCase> {};
+
+// A kid restored after waiting exactly its patience is still good on its first frame and
+// turns bad on the second, once the frame time has been added.
+TEST_P(PatienceTest, RestoredKidTurnsBadOnceItHasWaitedPastItsPatience) {
+  const PatienceCase& c = GetParam();
+  while (shop->GetOkashiLV() < c.sweets) shop->OkashiLvup();
+  LoadSave(false, GameManager::SIIRE_30MIN, 1800 + c.limit);  // bad time = the limit
+  ASSERT_EQ(game().GetBadTime(), c.limit);
+  CountKid(c.kind, true, false);
+  Rebuild();
+  ASSERT_EQ(manager->GetGakis().size(), 1u);
+  const CGaki& kid = *manager->GetGakis().front();
+
+  RunManager(1);
+  EXPECT_FALSE(kid.GetIsBad());
+  EXPECT_EQ(game().GetGakiNowBad(c.kind), 0);
+  RunManager(1);
+  EXPECT_TRUE(kid.GetIsBad());
+  EXPECT_EQ(game().GetGakiNowBad(c.kind), 1);
+  EXPECT_EQ(game().GetShopGakiNowBad(c.kind), 1);
+}
+
+// Limits 28800 (kinds 0 to 6), 21600 (7 to 9), 14400 (10, 11) times 1.0, 1.1, 1.2, 1.3 or
+// 1.4. At 1.3 and 1.4 the float rate taken to double gives 37439.9986 and the like, which
+// a kid that has waited 37440 s would already be past.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PatienceTest,
+    ::testing::Values(PatienceCase{CGaki::HANATARE, 1, 28800}, PatienceCase{CGaki::OKAME, 2, 31680},
+                      PatienceCase{CGaki::HANATARE, 4, 37440}, PatienceCase{CGaki::REMAN, 5, 40320},
+                      PatienceCase{CGaki::SHACYO, 5, 30240}, PatienceCase{CGaki::KUMICHO, 3, 17280},
+                      PatienceCase{CGaki::WARASHI, 4, 18720}),
+    [](const ::testing::TestParamInfo<PatienceCase>& info) {
+      return "Kind" + std::to_string(info.param.kind) + "Sweets" +
+             std::to_string(info.param.sweets);
+    });
 
 // --- end of the period ---------------------------------------------------------------
 

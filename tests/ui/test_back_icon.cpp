@@ -53,11 +53,49 @@ TEST_F(BackIconTest, ReleaseAtTheFirstMoveClosesEveryWindow) {
   EXPECT_EQ(Back()->getPositionX(), -300.0f);
 }
 
-TEST_F(BackIconTest, HiddenButtonIgnoresPresses) {
+struct PressCase {
+  const char* name;
+  bool shown;
+  bool iconTaps;
+  engine::point at;
+  bool pressed;
+};
+
+class BackPressTest : public BackIconTest, public ::testing::WithParamInterface<PressCase> {};
+
+// A button of its own, slid in to rest at (89, 345); its 100 x 100 frame is hit within
+// 0.7 x 0.3 of it, 35 units either way of x 89 and 15 of y 345.
+TEST_P(BackPressTest, APressNeedsTheButtonShownIconTapsOnAndItsRectangle) {
+  const PressCase& c = GetParam();
   StartGame();
-  Tap(kBackButton);
-  EXPECT_EQ(Plays(11), 0);
-  EXPECT_TRUE(Showing("UI_button_01_back_on.png").empty());
+  CBackIcon back(gameMainPtr, nullptr);
+  engine::Sprite* sprite = Showing("UI_button_01_back_off.png").back();
+  back.OnSprite();
+  for (int frame = 0; frame < 15; ++frame) back.Update(1.0f / 60.0f);
+  ASSERT_EQ(sprite->getPosition(), kBackButton);
+  if (!c.shown) back.OffSprite();  // hidden where it rested
+  if (!c.iconTaps) game().OffIconCanTouch();
+
+  back.OnTouch(c.at);
+
+  EXPECT_EQ(Plays(11), c.pressed ? 1 : 0);
+  EXPECT_EQ(sprite->getSpriteFrame(),
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                c.pressed ? "UI_button_01_back_on.png" : "UI_button_01_back_off.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, BackPressTest,
+    ::testing::Values(PressCase{"Shown", true, true, kBackButton, true},
+                      PressCase{"Hidden", false, true, kBackButton, false},
+                      PressCase{"IconTapsOff", true, false, kBackButton, false},
+                      PressCase{"RightEdge", true, true, {124.0f, 345.0f}, true},
+                      PressCase{"PastTheRightEdge", true, true, {125.0f, 345.0f}, false},
+                      PressCase{"LeftEdge", true, true, {54.0f, 345.0f}, true},
+                      PressCase{"TopEdge", true, true, {89.0f, 360.0f}, true},
+                      PressCase{"PastTheTopEdge", true, true, {89.0f, 361.0f}, false},
+                      PressCase{"BottomEdge", true, true, {89.0f, 330.0f}, true},
+                      PressCase{"PastTheBottomEdge", true, true, {89.0f, 329.0f}, false}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/CShop.h"
+#include "ui/CSireIcon.h"
 #include "ui_scene.h"
 
 namespace {
@@ -69,17 +74,43 @@ TEST_F(GraphGaugeTest, GaugeMovesIntoTheOpenPurchaseWindowAndBack) {
   EXPECT_EQ(OnlyShowing("UI_BG_15_graph_BG.png")->getGlobalZOrder(), 30.0f);
 }
 
-TEST_F(GraphGaugeTest, CounterShowsTheDisplayedMoney) {
-  StartGame({7, 1, 1, 1});
-  std::vector<engine::Sprite*> digits;
-  for (engine::Node* child : gameMainPtr->getChildren()) {
-    if (child->getGlobalZOrder() == 31.0f) digits.push_back(static_cast<engine::Sprite*>(child));
+// A counter of its own on a shop whose money owned and money displayed differ, as they do
+// while coins fly: it shows the displayed money, in as many places as that has digits.
+TEST_F(GraphGaugeTest, CounterShowsTheDisplayedMoneyNotTheMoneyOwned) {
+  StartGame({1234, 1, 1, 1});
+  CShop shop(gameMainPtr);  // loads the same stored money
+  CSireIcon purchase(gameMainPtr, &shop);
+  const std::size_t first = gameMainPtr->getChildrenCount();
+  CGraph counter(gameMainPtr, &purchase, &shop);
+  std::vector<engine::Sprite*> places;  // hundred-thousands to units
+  for (std::size_t i = first; i < gameMainPtr->getChildrenCount(); ++i) {
+    auto* s = static_cast<engine::Sprite*>(gameMainPtr->getChildren()[i]);
+    if (s->getGlobalZOrder() == 31.0f) places.push_back(s);
   }
-  ASSERT_EQ(digits.size(), 6u);
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(digits[i]->isVisible()) << i;
-  EXPECT_TRUE(digits[5]->isVisible());
-  EXPECT_EQ(digits[5]->getSpriteFrame(),
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(NumTexture[7]));
+  ASSERT_EQ(places.size(), 6u);
+  const auto shown = [&places] {
+    std::string digits;
+    for (const engine::Sprite* place : places) {
+      if (!place->isVisible()) continue;
+      for (int d = 0; d < 10; ++d) {
+        if (place->getSpriteFrame() ==
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(NumTexture[d]))
+          digits += static_cast<char>('0' + d);
+      }
+    }
+    return digits;
+  };
+
+  shop.AddMoney(98766);  // 100000 owned, 1234 shown
+  counter.Update();
+  EXPECT_EQ(shown(), "1234");
+  EXPECT_EQ(places[2]->getPositionX(), 530.0f);  // 25 apart from x 480
+  shop.AddDummyMoney(98765);
+  counter.Update();
+  EXPECT_EQ(shown(), "99999");
+  shop.AddDummyMoney(1);
+  counter.Update();
+  EXPECT_EQ(shown(), "100000");
 }
 
 }  // namespace

@@ -44,10 +44,11 @@ TEST_F(HelpTest, LiftingFromTheHelpButtonSlidesTheFirstImageIn) {
   engine().audio().clear();
   engine().touchEnded(kHelp);
   EXPECT_EQ(Plays(kPageTurnSound), 1);
-  engine().runFrames(1);
-  const float firstStep = 960.0f - ImageXs().at(0);
-  EXPECT_GT(firstStep, 55.0f);  // about 60 units a frame when a page away
-  EXPECT_LT(firstStep, 65.0f);
+  // Steps of 80 dx / sqrt(dx^2 + 568^2) toward x 320: from 960 to 900.17, 843.00, 788.81.
+  for (float x : {900.17f, 843.00f, 788.81f}) {
+    engine().runFrames(1);
+    EXPECT_NEAR(ImageXs().at(0), x, 0.01f);
+  }
   engine().runSeconds(kSettleSeconds);
   EXPECT_EQ(ImageXs(), (std::vector<float>{320.0f, 960.0f, 1600.0f}));
 }

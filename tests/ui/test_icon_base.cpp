@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/CBackIcon.h"
 #include "ui/CMoveIcon.h"
 #include "ui/CZukanIcon.h"
 #include "ui_scene.h"
@@ -10,14 +11,30 @@ namespace {
 
 class IconBaseTest : public UiSceneTest {};
 
-TEST_F(IconBaseTest, CloseWindowOnAnIconWithoutAWindowOnlyClosesTheIcon) {
+// Buttons without a window: the back button, shown, hides and hands world taps back; the
+// back-door button stays drawn; the open window of another icon is left alone.
+TEST_F(IconBaseTest, CloseWindowOnButtonsWithoutAWindowTouchesNoWindow) {
   StartGame();
+  CBackIcon back(gameMainPtr, nullptr);
   CMoveIcon door(gameMainPtr, CMoveIcon::TYPE_URAGUCHI, nullptr);
-  CZukanIcon book(gameMainPtr, nullptr);
+  engine::Sprite* backSprite = Showing("UI_button_01_back_off.png").back();
+  engine::Sprite* doorSprite = Showing("UI_button_06_uraguchi.png").back();
+  Tap({190.0f, 170.0f});  // sweets: world taps off
+  engine().runFrames(2);
+  back.OnSprite();
+  ASSERT_TRUE(back.IsOpenWindow());
+  ASSERT_FALSE(game().GetCanTouch());
+
+  back.CloseWindow();
   door.CloseWindow();
-  book.CloseWindow();
+
+  EXPECT_FALSE(back.IsOpenWindow());
+  EXPECT_FALSE(backSprite->isVisible());
+  EXPECT_TRUE(game().GetCanTouch());
   EXPECT_FALSE(door.IsOpenWindow());
-  EXPECT_FALSE(book.IsOpenWindow());
+  EXPECT_TRUE(doorSprite->isVisible());
+  EXPECT_EQ(doorSprite->getOpacity(), 255);
+  EXPECT_TRUE(OnlyShowing("UI_BG_03_okashi.png")->isVisible());
 }
 
 TEST_F(IconBaseTest, CloseWindowAllHidesTheWindowAndTheBackButton) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/CShop.h"
 #include "ui/COkashiIcon.h"
 #include "ui/COmotyaIcon.h"
@@ -21,7 +26,6 @@ struct Kind {
   const char* button;
   const char* pressedButton;
   const char* board;
-  float pressHalfWidth;  // of the press rectangle; every end rectangle is 100 wide each way
 };
 
 const Kind kKinds[] = {
@@ -30,22 +34,19 @@ const Kind kKinds[] = {
      "okashiLV",
      "UI_button_03_LVUPokashi.png",
      "UI_button_03_LVUPokashi_on.png",
-     "UI_BG_03_okashi.png",
-     90.0f},
+     "UI_BG_03_okashi.png"},
     {"toys",
      {320, 170},
      "omotyaLV",
      "UI_button_04_LVUPomocha.png",
      "UI_button_04_LVUPomocha_on.png",
-     "UI_BG_04_omocha.png",
-     100.0f},
+     "UI_BG_04_omocha.png"},
     {"cleaning",
      {450, 170},
      "souziLV",
      "UI_button_02_LVUPsouji.png",
      "UI_button_02_LVUPsouji_on.png",
-     "UI_BG_02_souji.png",
-     100.0f},
+     "UI_BG_02_souji.png"},
 };
 
 ShopStart WithLevel(const Kind& kind, int money, int level) {
@@ -86,7 +87,18 @@ TEST_P(LvupSceneTest, PressSavesBeforeTheChangeAndTheFirstMoveLevelsUp) {
   EXPECT_EQ(Level(), 2);
 
   engine().runFrames(1);
-  EXPECT_EQ(Showing("UI_Others_14_star_on.png").size(), 2u);         // two lit marks
+  // Star marks 1 and 2 of the five at x 400 to 600 are lit.
+  const auto xsOf = [this](const char* frame) {
+    std::vector<float> xs;
+    for (engine::Sprite* star : Visible(frame)) {
+      EXPECT_EQ(star->getPositionY(), 657.0f);
+      xs.push_back(star->getPositionX());
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  EXPECT_EQ(xsOf("UI_Others_14_star_on.png"), (std::vector<float>{400.0f, 450.0f}));
+  EXPECT_EQ(xsOf("UI_Others_15_star_off.png"), (std::vector<float>{500.0f, 550.0f, 600.0f}));
   EXPECT_EQ(Showing(GetParam().button).front()->getOpacity(), 120);  // 6000 is out of reach
 }
 
@@ -99,14 +111,6 @@ TEST_P(LvupSceneTest, PressWithoutTheMoneyPlaysTheRefusalAndChangesNothing) {
   EXPECT_EQ(Plays(18), 0);
   EXPECT_EQ(Level(), 1);
   EXPECT_EQ(Stored("money"), 999);
-}
-
-TEST_P(LvupSceneTest, PressRectangleDiffersButEveryEndRectangleIsTheWholeWidth) {
-  OpenWindow(1000, 1);
-  const engine::point edge{kButton.x + 95.0f, kButton.y};
-  engine().touchBegan(edge);
-  engine().touchEnded(edge);
-  EXPECT_EQ(Level(), GetParam().pressHalfWidth >= 95.0f ? 2 : 1) << GetParam().name;
 }
 
 TEST_P(LvupSceneTest, ArmedButtonFiresOnALaterTouchThatMovesOntoIt) {
@@ -161,6 +165,55 @@ TEST_P(LvupSceneTest, OpeningRaisesTheIconAndClosingLowersIt) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LvupSceneTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where a press and its end fall, as offsets from the 200 x 100 button's centre.
+struct RectCase {
+  const char* name;
+  engine::point press;
+  engine::point end;
+  bool sweetsLevelUp;
+  bool othersLevelUp;  // toys and cleaning
+};
+
+// The sweets button takes a press within 0.9 x 0.4 of it (90 either way of its x, 20 of
+// its y), the toys and cleaning buttons within 1.0 x 0.5 (100 and 25); every button takes
+// the end within 1.0 x 0.5. Edges belong to the rectangle.
+const RectCase kRectCases[] = {
+    {"EndOnTheRightEdge", {0, 0}, {100, 0}, true, true},
+    {"EndPastTheRightEdge", {0, 0}, {101, 0}, false, false},
+    {"EndOnTheTopEdge", {0, 0}, {0, 25}, true, true},
+    {"EndPastTheBottomEdge", {0, 0}, {0, -26}, false, false},
+    {"PressOnTheSweetsEdge", {90, 0}, {0, 0}, true, true},
+    {"PressPastTheSweetsEdge", {91, 0}, {0, 0}, false, true},
+    {"PressOnTheOthersEdge", {-100, 0}, {0, 0}, false, true},
+    {"PressPastTheOthersEdge", {101, 0}, {0, 0}, false, false},
+    {"PressOnTheSweetsTop", {0, 20}, {0, 0}, true, true},
+    {"PressPastTheSweetsTop", {0, 21}, {0, 0}, false, true},
+    {"PressPastTheOthersBottom", {0, -26}, {0, 0}, false, false},
+};
+
+class LvupRectTest : public UiSceneTest,
+                     public ::testing::WithParamInterface<std::tuple<Kind, RectCase>> {};
+
+TEST_P(LvupRectTest, PressAndEndAreTestedEachAgainstItsOwnRectangle) {
+  const Kind& kind = std::get<0>(GetParam());
+  const RectCase& c = std::get<1>(GetParam());
+  StartGame(WithLevel(kind, 1000, 1));
+  Tap(kind.icon);
+  engine().runFrames(kSettleFrames);
+  engine().touchBegan(kButton + c.press);
+  engine().touchEnded(kButton + c.end);
+  const bool sweets = kind.levelKey == std::string("okashiLV");
+  EXPECT_EQ(Stored(kind.levelKey), (sweets ? c.sweetsLevelUp : c.othersLevelUp) ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LvupRectTest,
+                         ::testing::Combine(::testing::ValuesIn(kKinds),
+                                            ::testing::ValuesIn(kRectCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 // The window's level and cost display, by level.
 struct CostCase {

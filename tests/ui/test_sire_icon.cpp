@@ -57,19 +57,29 @@ TEST_P(SireTierTest, BoardButtonsAndLampsFollowTheMoney) {
   ASSERT_EQ(Showing(GetParam().board).size(), 1u);
   const std::vector<engine::Sprite*> buttons = Buttons();
   ASSERT_EQ(buttons.size(), 5u);
-  int lit = 0;
-  for (const char* lamp :
-       {"UI_Others_05_light01_on.png", "UI_Others_07_light02_on.png", "UI_Others_09_light03_on.png",
-        "UI_Others_11_light04_on.png", "UI_Others_13_light05_on.png"}) {
-    lit += static_cast<int>(Visible(lamp).size());
-  }
-  int bright = 0;
+  const char* const litLamps[] = {"UI_Others_05_light01_on.png", "UI_Others_07_light02_on.png",
+                                  "UI_Others_09_light03_on.png", "UI_Others_11_light04_on.png",
+                                  "UI_Others_13_light05_on.png"};
+  const char* const unlitLamps[] = {"UI_Others_06_light01_off.png", "UI_Others_08_light02_off.png",
+                                    "UI_Others_10_light03_off.png", "UI_Others_12_light04_off.png",
+                                    "UI_Others_14_light05_off.png"};
   for (int plan = 1; plan <= 5; ++plan) {
     const bool affordable = plan == 2 || plan <= GetParam().affordable;
     EXPECT_EQ(buttons[plan - 1]->getOpacity(), affordable ? 255 : 120) << plan;
-    bright += affordable ? 1 : 0;
+    // Plan k's lamp hangs at x 130 (k - 1) + 60 and shows its own lit or unlit frame.
+    const float x = 130.0f * static_cast<float>(plan - 1) + 60.0f;
+    std::vector<engine::Sprite*> lamps;
+    for (const char* frame : {litLamps[plan - 1], unlitLamps[plan - 1]}) {
+      for (engine::Sprite* lamp : Visible(frame)) {
+        if (lamp->getPosition() == engine::point(x, 1006.0f)) lamps.push_back(lamp);
+      }
+    }
+    ASSERT_EQ(lamps.size(), 1u) << plan;
+    EXPECT_EQ(lamps[0]->getSpriteFrame(),
+              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                  affordable ? litLamps[plan - 1] : unlitLamps[plan - 1]))
+        << plan;
   }
-  EXPECT_EQ(lit, bright);
   EXPECT_TRUE(Visible("UI_Others_15_star_off.png").empty());
 }
 

@@ -113,19 +113,28 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ZukanNudgeTest,
                          ::testing::Values(NudgeCase{kRightArrowAt, 2, {598, 610, 602, 590}},
                                            NudgeCase{kLeftArrowAt, 3, {42, 30, 38, 50}}));
 
-TEST_F(ZukanIconTest, TheArrowsPulseBetween094And106) {
-  StartGame();
-  OpenBook();
-  engine::Sprite* arrow = WithFrame("UI_Icon_05_yajirushi.png")[1];
-  float low = 2.0f;
-  float high = 0.0f;
-  for (int frame = 0; frame < 200; ++frame) {
-    engine().runFrames(1);
-    low = std::min(low, arrow->getScale());
-    high = std::max(high, arrow->getScale());
+// The arrows pulse from the scene's first update on: from 1.0 down by 0.005 an update to
+// 0.94 on the 12th; the 13th would fall below and is held at 0.94; then up to 1.06 on the
+// 37th, held there on the 38th, and down again.
+TEST_F(ZukanIconTest, TheArrowsPulseByFiveThousandthsBetween094And106) {
+  StartGame();  // one update
+  const std::vector<engine::Sprite*> arrows = WithFrame("UI_Icon_05_yajirushi.png");
+  ASSERT_EQ(arrows.size(), 2u);
+  const auto expected = [](int update) {
+    if (update <= 12) return 1.0f - 0.005f * static_cast<float>(update);
+    const int k = (update - 13) % 50;
+    return k < 25 ? 0.94f + 0.005f * static_cast<float>(k)
+                  : 1.06f - 0.005f * static_cast<float>(k - 25);
+  };
+  Tap(kIcon);
+  for (int update = 1; update <= 130; ++update) {
+    if (update > 1) engine().runFrames(1);
+    for (engine::Sprite* arrow : arrows) {
+      EXPECT_NEAR(arrow->getScaleX(), expected(update), 1e-4f) << update;
+      EXPECT_EQ(arrow->getScaleY(), arrow->getScaleX());
+    }
   }
-  EXPECT_FLOAT_EQ(low, 0.94f);
-  EXPECT_FLOAT_EQ(high, 1.06f);
+  EXPECT_TRUE(arrows[1]->isVisible());
 }
 
 // A tap on a collected slot reaches the book one update late; a finger that moves does not.

@@ -103,26 +103,41 @@ TEST_F(ZukanWindowTest, ATapOnALockedSlotDoesNothing) {
   EXPECT_FALSE(ImageShown(zukanInfoTBL[4]));
 }
 
+// A page change restarts the swing once the pages come within 320 units of their places;
+// on that update the swing counter is 0 (the lamps stand straight); on the n-th after it
+// the left lamp of a page turns by sin(0.3 n) x 7 x 0.96^n degrees and the right one by
+// sin(0.28 n) x 7 x 0.96^n. The 65th, with 7 x 0.96^65 below 0.5, is the last to move them.
 TEST_F(ZukanWindowTest, TheLampsSwingAfterAPageChangeAndThenKeepTheirAngle) {
   StartGame();
   OpenBook();
-  engine::Sprite* lamp = WithFrame(kLamp)[0];
-  const float rested = lamp->getRotation();
-  EXPECT_LE(std::fabs(rested), 0.5f);
+  const std::vector<engine::Sprite*> lamps = WithFrame(kLamp);
+  engine::Sprite* left = lamps[0];
+  engine::Sprite* right = lamps[1];
+  const float rested = left->getRotation();
+  ASSERT_NE(rested, 0.0f);
   engine().runFrames(5);
-  EXPECT_EQ(lamp->getRotation(), rested);
+  EXPECT_EQ(left->getRotation(), rested);
 
+  // From 640 units away the pages close in by 60 dx / sqrt(dx^2 + 568^2) an update:
+  // 595.1, 551.7, 509.9, 469.8, 431.6, 395.3, 361.0, 328.8 and 298.8 on the 9th update.
   Tap(PageButtonAt(2));
-  float widest = 0.0f;
-  for (int frame = 0; frame < 40; ++frame) {
+  int updates = 0;
+  while (updates < 60) {
     engine().runFrames(1);
-    widest = std::max(widest, std::fabs(lamp->getRotation()));
+    ++updates;
+    if (left->getRotation() == 0.0f) break;
   }
-  EXPECT_GT(widest, 3.0f);
+  EXPECT_EQ(updates, 9);
+  EXPECT_EQ(right->getRotation(), 0.0f);
+  for (int n = 1; n <= 65; ++n) {
+    engine().runFrames(1);
+    const double power = 7.0 * std::pow(0.96, n);
+    EXPECT_NEAR(left->getRotation(), std::sin(0.3 * n) * power, 1e-3) << n;
+    EXPECT_NEAR(right->getRotation(), std::sin(0.28 * n) * power, 1e-3) << n;
+  }
+  const float settled = left->getRotation();
   engine().runFrames(kSettleFrames);
-  const float settled = lamp->getRotation();
-  engine().runFrames(5);
-  EXPECT_EQ(lamp->getRotation(), settled);
+  EXPECT_EQ(left->getRotation(), settled);
 }
 
 }  // namespace

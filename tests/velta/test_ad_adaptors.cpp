@@ -293,8 +293,20 @@ TEST_F(AdaptorTest, UnsetListenerPassesZeroAndAGoneListenerIsNotReached) {
     handle = intArg(1, 1);
     admob.listener = nullptr;
   }
-  // The host answers after the listener was destroyed: nothing is called.
+  // A new listener, perhaps at the gone one's address, gets a handle of its own; the host's
+  // late answer with the gone one's handle reaches nobody, the new one's reaches it.
+  ClosedRecorder next;
+  admob.listener = &next;
+  admob.show();
+  const int nextHandle = intArg(2, 1);
+  EXPECT_NE(nextHandle, 0);
+  EXPECT_NE(nextHandle, handle);
   Java_morvo_tilvaneck_adaptors_AdAdMobAdaptor_onClosedInterstitial(nullptr, nullptr, 0, handle);
+  Java_morvo_veltabase_adaptors_AdIMobileAdaptor_onClosedInterstitial(nullptr, nullptr, 0, handle);
+  EXPECT_EQ(next.interstitials, 0);
+  Java_morvo_tilvaneck_adaptors_AdAdMobAdaptor_onClosedInterstitial(nullptr, nullptr, 0,
+                                                                    nextHandle);
+  EXPECT_EQ(next.interstitials, 1);
 }
 
 }  // namespace
