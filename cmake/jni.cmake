@@ -1,5 +1,16 @@
 # The Java bridge's real JNI backend, built when the JDK's headers are found, and its
 # test against an in-process JVM. Include after the engine target and enable_testing().
+
+# The phone's toolchain spells the JNI types differently from the JDK: the bridge's headers
+# must compile against that spelling too, here a fixture of its type declarations. Built by
+# its test, so a clash shows as a failing test with the compiler's message.
+add_library(jni_ndk_spelling_check OBJECT EXCLUDE_FROM_ALL
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/engine/jni/ndk_spelling_check.cpp)
+target_include_directories(jni_ndk_spelling_check BEFORE PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/engine/jni/ndk ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME jni_ndk_spelling_compiles
+  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target jni_ndk_spelling_check)
+
 # Without JAVA_HOME, the JDK is the one whose javac is on the path.
 if(NOT DEFINED ENV{JAVA_HOME} AND NOT JAVA_HOME)
   find_program(JNI_JAVAC_PROGRAM javac)
