@@ -36,3 +36,20 @@ target_link_libraries(java_bridge_jni_tests PRIVATE engine ${JAVA_JVM_LIBRARY} G
 add_test(NAME java_bridge_jni_tests COMMAND java_bridge_jni_tests)
 set_tests_properties(java_bridge_jni_tests PROPERTIES TIMEOUT 120
   ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=1")
+
+# The phone build: the whole game, the engine and the JNI backend in the one shared object
+# that the host's Java code loads. Hidden by default, so that its dynamic symbols are
+# exactly the host's entry points, which carry the JNI export mark; the version script
+# also keeps in the standard library's template code, which is not hidden.
+set_target_properties(engine game PROPERTIES POSITION_INDEPENDENT_CODE ON
+  CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+set(JNI_ONLOAD_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/engine/jni/jni_onload.cpp)
+set(PHONE_EXPORTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/phone_exports.map)
+add_library(phone_library SHARED ${JNI_ONLOAD_SOURCE} $<TARGET_OBJECTS:game> $<TARGET_OBJECTS:engine>)
+set_target_properties(phone_library PROPERTIES OUTPUT_NAME candyshop
+  CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON LINK_DEPENDS ${PHONE_EXPORTS})
+target_link_libraries(phone_library PRIVATE game)
+target_link_options(phone_library PRIVATE -Wl,--version-script=${PHONE_EXPORTS})
+add_test(NAME phone_library_exports
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:phone_library>
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/jvm/check_exports.cmake)

@@ -3,7 +3,6 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/log.h"
@@ -223,15 +222,3 @@ JavaRef JniJavaBridge::callObject(const JavaMethodInfo& info, const std::vector<
 }
 
 }  // namespace engine
-
-// The host's Java code loads the library into its VM: from then on host calls go through
-// JNI. This runs on the host's loading thread, whose context class loader is the host
-// application's: kept, it finds the host's classes also from threads started in native code.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-  JNIEnv* env = nullptr;
-  if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
-  jobject loader = engine::JniJavaBridge::contextClassLoader(env);
-  engine::java::setBackend(std::make_unique<engine::JniJavaBridge>(vm, loader));
-  env->DeleteLocalRef(loader);
-  return JNI_VERSION_1_6;
-}
