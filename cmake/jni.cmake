@@ -53,3 +53,4 @@ target_link_options(phone_library PRIVATE -Wl,--version-script=${PHONE_EXPORTS})
 add_test(NAME phone_library_exports
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:phone_library>
           -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/jvm/check_exports.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/jvm_tests.cmake)

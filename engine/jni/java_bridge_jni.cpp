@@ -76,23 +76,24 @@ JniJavaBridge::~JniJavaBridge() {
 }
 
 jobject JniJavaBridge::contextClassLoader(JNIEnv* e) {
+  // Each step only after the last one succeeded: no JNI call with an exception pending.
   jclass threadClass = e->FindClass("java/lang/Thread");
-  if (!threadClass) {
-    e->ExceptionClear();
-    return nullptr;
-  }
-  jmethodID current = e->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
-  jmethodID loaderOf =
-      e->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
-  jobject thread = current ? e->CallStaticObjectMethod(threadClass, current) : nullptr;
-  jobject loader = thread && loaderOf ? e->CallObjectMethod(thread, loaderOf) : nullptr;
-  e->DeleteLocalRef(thread);
-  e->DeleteLocalRef(threadClass);
+  jmethodID current = nullptr;
+  jmethodID loaderOf = nullptr;
+  if (threadClass)
+    current = e->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+  if (current)
+    loaderOf = e->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
+  jobject thread = loaderOf ? e->CallStaticObjectMethod(threadClass, current) : nullptr;
+  jobject loader = nullptr;
+  if (thread && !e->ExceptionCheck()) loader = e->CallObjectMethod(thread, loaderOf);
   if (e->ExceptionCheck()) {
     e->ExceptionClear();
     e->DeleteLocalRef(loader);
-    return nullptr;
+    loader = nullptr;
   }
+  e->DeleteLocalRef(thread);
+  e->DeleteLocalRef(threadClass);
   return loader;
 }
 
