@@ -5,6 +5,9 @@ get_filename_component(jvm_home "${JAVA_JVM_LIBRARY}" DIRECTORY)
 get_filename_component(jvm_home "${jvm_home}/../.." ABSOLUTE)
 find_program(JVM_TESTS_JAVAC javac HINTS ${jvm_home}/bin NO_DEFAULT_PATH)
 if(NOT JVM_TESTS_JAVAC)
+  if(DEFINED ENV{CI})
+    message(FATAL_ERROR "CI runs the JVM tests: no javac beside ${JAVA_JVM_LIBRARY}")
+  endif()
   message(STATUS "No javac beside ${JAVA_JVM_LIBRARY}: the JVM tests are not built")
   return()
 endif()
@@ -35,8 +38,6 @@ add_library(jvm_tests_library SHARED ${jvm_test_sources} ${JNI_ONLOAD_SOURCE}
 set_target_properties(jvm_tests_library PROPERTIES CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 target_include_directories(jvm_tests_library PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-target_compile_definitions(jvm_tests_library PRIVATE
-  CANDYSHOP_PHONE_LIBRARY="$<TARGET_FILE:phone_library>")
 target_link_libraries(jvm_tests_library PRIVATE game ${JAVA_JVM_LIBRARY} GTest::gtest GTest::gmock)
 add_dependencies(jvm_tests_library jvm_doubles)
 

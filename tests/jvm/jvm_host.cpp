@@ -82,8 +82,8 @@ JvmHost::JvmHost() {
 
   harness_ = loadClass(loader, "jvmtest.Harness");
   calls_ = loadClass(loader, "jvmtest.Calls");
-  const std::string library = configuredLibrary().empty() ? thisLibrary() : configuredLibrary();
-  jstring path = env_->NewStringUTF(library.c_str());
+  library_ = configuredLibrary().empty() ? thisLibrary() : configuredLibrary();
+  jstring path = env_->NewStringUTF(library_.c_str());
   harness("load", "(Ljava/lang/String;)V", path);
 }
 

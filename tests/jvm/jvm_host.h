@@ -19,8 +19,8 @@ class JvmHost final {
   static void configure(std::string classPath, std::string library);
   static JvmHost& get();
 
-  JavaVM* vm() const { return vm_; }
-  JNIEnv* env() const { return env_; }   // the main thread's
+  const std::string& library() const { return library_; }  // the one the JVM loaded
+  JNIEnv* env() const { return env_; }                     // the main thread's
   std::vector<std::string> takeCalls();  // the doubles' calls since the last take, oldest first
   bool lastCallerAlive();                // the thread of the last call is still attached
   bool exceptionPending() const { return env_->ExceptionCheck() == JNI_TRUE; }
@@ -39,6 +39,7 @@ class JvmHost final {
   jmethodID harnessMethod(const char* name, const char* signature);
   void failOnException(const char* what);
 
+  std::string library_;
   JavaVM* vm_ = nullptr;
   JNIEnv* env_ = nullptr;
   jclass harness_ = nullptr;  // global references

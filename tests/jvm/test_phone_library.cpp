@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/GameApplication.h"
 #include "engine/application.h"
 #include "jvm_host.h"
 
@@ -16,15 +17,17 @@ class PhoneLibrary : public ::testing::Test {
 };
 
 TEST_F(PhoneLibrary, EntryHookStartsTheGameAndItsNativesResolve) {
-  void* library = dlopen(CANDYSHOP_PHONE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  void* library = dlopen(jvm.library().c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(library, nullptr) << "the JVM has loaded the phone library";
-  using EntryHook = engine::Application* (*)();
-  auto entryHook = reinterpret_cast<EntryHook>(dlsym(library, "_Z21CreateGameApplicationv"));
+  auto entryHook = reinterpret_cast<decltype(&CreateGameApplication)>(
+      dlsym(library, "_Z21CreateGameApplicationv"));
   ASSERT_NE(entryHook, nullptr);
-  engine::Application* application = entryHook();
+  // Read back through a volatile pointer, the object's class is unknown here: the call goes
+  // through its vtable to the phone library's code, never straight to this library's copy.
+  engine::Application* volatile application = entryHook();
   EXPECT_EQ(entryHook(), application);  // one object for the process
   jvm.takeCalls();
-  application->applicationDidFinishLaunching();  // the library's own, through its vtable
+  application->applicationDidFinishLaunching();
   EXPECT_EQ(jvm.takeCalls(), (std::vector<std::string>{
                                  "morvo.zorbet.VeltaMainActivity.KivCallJava(\"start\")",
                                  "morvo.zorbet.VeltaMainActivity.KivCallJava(\"ShowSplash\")"}));
