@@ -1,5 +1,6 @@
-# The Java bridge's real JNI backend, built when the JDK's headers are found, and its
-# test against an in-process JVM. Include after the engine target and enable_testing().
+# The Java bridge's real JNI backend, the phone library and their tests against a JVM,
+# built when the JDK is found (CI requires it). Include after the engine and game targets
+# and enable_testing().
 
 # The phone's toolchain spells the JNI types differently from the JDK: the bridge's headers
 # must compile against that spelling too, here a fixture of its type declarations. Built by

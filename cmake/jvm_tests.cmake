@@ -3,14 +3,8 @@
 # callbacks checked through real JNI. Included by jni.cmake once the JDK is found.
 get_filename_component(jvm_home "${JAVA_JVM_LIBRARY}" DIRECTORY)
 get_filename_component(jvm_home "${jvm_home}/../.." ABSOLUTE)
-find_program(JVM_TESTS_JAVAC javac HINTS ${jvm_home}/bin NO_DEFAULT_PATH)
-if(NOT JVM_TESTS_JAVAC)
-  if(DEFINED ENV{CI})
-    message(FATAL_ERROR "CI runs the JVM tests: no javac beside ${JAVA_JVM_LIBRARY}")
-  endif()
-  message(STATUS "No javac beside ${JAVA_JVM_LIBRARY}: the JVM tests are not built")
-  return()
-endif()
+# The javac of the JDK whose JVM the tests start, so that its class files load.
+find_program(JVM_TESTS_JAVAC javac HINTS ${jvm_home}/bin NO_DEFAULT_PATH REQUIRED)
 
 set(jvm_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/jvm)
 set(jvm_classes ${CMAKE_BINARY_DIR}/jvm_classes)
