@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "engine/jni_types.h"
 
 class GameApplication final : public engine::Application {
  public:
@@ -21,5 +22,6 @@ class GameApplication final : public engine::Application {
 };
 
 // The entry hook the host calls once: makes the application object, which lives until
-// the process ends. A further call logs and returns the same object.
-GameApplication* CreateGameApplication();
+// the process ends. A further call logs and returns the same object. Exported: the phone
+// build's engine start-up reaches it by name.
+JNIEXPORT GameApplication* CreateGameApplication();

@@ -15,15 +15,7 @@
 #include <variant>
 #include <vector>
 
-// The JNI type names the exported native functions take, declared as jni.h declares them
-// so that both may meet in one file.
-struct JNIEnv_;
-typedef JNIEnv_ JNIEnv;
-class _jobject;
-typedef _jobject* jobject;
-class _jclass;
-typedef _jclass* jclass;
-typedef int jint;
+#include "engine/jni_types.h"
 
 namespace engine {
 

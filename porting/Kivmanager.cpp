@@ -46,7 +46,8 @@ void KivCallJava(const char* command) {
   engine::java::deleteLocalRef(info.classRef);
 }
 
-extern "C" void Java_morvo_zorbet_VeltaMainActivity_KivCallC(JNIEnv*, jobject, jint code) {
+extern "C" JNIEXPORT void JNICALL Java_morvo_zorbet_VeltaMainActivity_KivCallC(JNIEnv*, jobject,
+                                                                               jint code) {
   if (mKivmanager) {
     mKivmanager->JavaCallBack(code);
   } else {

@@ -66,5 +66,6 @@ void initKivmanager(Kivmanager* manager);
 void KivCallJava(const char* command);
 
 // Called by the host, on a thread of its choosing, with one of its codes.
-extern "C" void Java_morvo_zorbet_VeltaMainActivity_KivCallC(JNIEnv* env, jobject object,
-                                                             jint code);
+extern "C" JNIEXPORT void JNICALL Java_morvo_zorbet_VeltaMainActivity_KivCallC(JNIEnv* env,
+                                                                               jobject object,
+                                                                               jint code);

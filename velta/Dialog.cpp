@@ -23,8 +23,8 @@ void Dialog::showConfirm(const char* text1, const char* text2, DialogConfirmDele
 
 }  // namespace velta
 
-extern "C" void Java_morvo_veltabase_Dialog_onConfirmClickListener(JNIEnv*, jobject, jint result,
-                                                                   jint, jint delegate) {
+extern "C" JNIEXPORT void JNICALL Java_morvo_veltabase_Dialog_onConfirmClickListener(
+    JNIEnv*, jobject, jint result, jint, jint delegate) {
   if (auto* target = velta::Handles<velta::DialogConfirmDelegate>::find(delegate))
     target->onConfirmClicked(result);
 }

@@ -30,6 +30,5 @@ class Dialog {
 }  // namespace velta
 
 // The host's click callback: runs the delegate of that handle, on the host's thread.
-extern "C" void Java_morvo_veltabase_Dialog_onConfirmClickListener(JNIEnv* env, jobject object,
-                                                                   jint result, jint dialog,
-                                                                   jint delegate);
+extern "C" JNIEXPORT void JNICALL Java_morvo_veltabase_Dialog_onConfirmClickListener(
+    JNIEnv* env, jobject object, jint result, jint dialog, jint delegate);

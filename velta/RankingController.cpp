@@ -45,18 +45,19 @@ using velta::RankingControllerDelegate;
 
 extern "C" {
 
-void Java_morvo_veltabase_adaptors_RankingController_onClosedRanking(JNIEnv*, jobject,
-                                                                     jint delegate) {
+JNIEXPORT void JNICALL
+Java_morvo_veltabase_adaptors_RankingController_onClosedRanking(JNIEnv*, jobject, jint delegate) {
   if (auto* target = Handles<RankingControllerDelegate>::find(delegate)) target->rankingClosed();
 }
 
-void Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(JNIEnv*, jobject, jboolean) {
+JNIEXPORT void JNICALL Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(JNIEnv*,
+                                                                                       jobject,
+                                                                                       jboolean) {
   velta::RankingInitializer::setPrepared();
 }
 
-void Java_morvo_veltabase_adaptors_RankingController_rankingFetchHighScore(JNIEnv*, jobject,
-                                                                           jint delegate,
-                                                                           jint score) {
+JNIEXPORT void JNICALL Java_morvo_veltabase_adaptors_RankingController_rankingFetchHighScore(
+    JNIEnv*, jobject, jint delegate, jint score) {
   if (auto* target = Handles<RankingControllerDelegate>::find(delegate))
     target->highScoreFetched(score);
 }

@@ -6,8 +6,6 @@
 
 #include "engine/java_bridge.h"
 
-typedef unsigned char jboolean;  // as jni.h declares it
-
 namespace velta {
 
 class RankingInitializer final {
@@ -49,12 +47,10 @@ class RankingController {
 }  // namespace velta
 
 extern "C" {
-void Java_morvo_veltabase_adaptors_RankingController_onClosedRanking(JNIEnv* env, jobject object,
-                                                                     jint delegate);
-void Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(JNIEnv* env, jobject object,
-                                                                     jboolean prepared);
-void Java_morvo_veltabase_adaptors_RankingController_rankingFetchHighScore(JNIEnv* env,
-                                                                           jobject object,
-                                                                           jint delegate,
-                                                                           jint score);
+JNIEXPORT void JNICALL Java_morvo_veltabase_adaptors_RankingController_onClosedRanking(
+    JNIEnv* env, jobject object, jint delegate);
+JNIEXPORT void JNICALL Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(
+    JNIEnv* env, jobject object, jboolean prepared);
+JNIEXPORT void JNICALL Java_morvo_veltabase_adaptors_RankingController_rankingFetchHighScore(
+    JNIEnv* env, jobject object, jint delegate, jint score);
 }

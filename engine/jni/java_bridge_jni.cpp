@@ -1,6 +1,9 @@
 #include "engine/jni/java_bridge_jni.h"
 
-#include <memory>
+#include <pthread.h>
+
+#include <algorithm>
+#include <string>
 
 #include "engine/log.h"
 
@@ -38,7 +41,61 @@ std::vector<jvalue> toValues(const std::vector<JavaArg>& args) {
   return values;
 }
 
+// Android aborts the process when a thread ends while attached to the VM, so a thread
+// the bridge attached is detached by this key's destructor as it ends.
+void detachThread(void* vm) {
+  static_cast<JavaVM*>(vm)->DetachCurrentThread();
+}
+
+pthread_key_t detachOnExitKey() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made{};
+    pthread_key_create(&made, detachThread);
+    return made;
+  }();
+  return key;
+}
+
 }  // namespace
+
+JniJavaBridge::JniJavaBridge(JavaVM* vm, jobject classLoader) : vm_(vm) {
+  JNIEnv* e = env();
+  if (!e || !classLoader) return;
+  jclass loaderClass = e->GetObjectClass(classLoader);
+  loadClass_ = e->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+  e->DeleteLocalRef(loaderClass);
+  if (clearException(e, "ClassLoader.loadClass") || !loadClass_) return;
+  classLoader_ = e->NewGlobalRef(classLoader);
+}
+
+JniJavaBridge::~JniJavaBridge() {
+  // Only from a thread that has an environment: never attach one on the way out.
+  JNIEnv* e = nullptr;
+  if (classLoader_ && vm_->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6) == JNI_OK)
+    e->DeleteGlobalRef(classLoader_);
+}
+
+jobject JniJavaBridge::contextClassLoader(JNIEnv* e) {
+  // Each step only after the last one succeeded: no JNI call with an exception pending.
+  jclass threadClass = e->FindClass("java/lang/Thread");
+  jmethodID current = nullptr;
+  jmethodID loaderOf = nullptr;
+  if (threadClass)
+    current = e->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+  if (current)
+    loaderOf = e->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
+  jobject thread = loaderOf ? e->CallStaticObjectMethod(threadClass, current) : nullptr;
+  jobject loader = nullptr;
+  if (thread && !e->ExceptionCheck()) loader = e->CallObjectMethod(thread, loaderOf);
+  if (e->ExceptionCheck()) {
+    e->ExceptionClear();
+    e->DeleteLocalRef(loader);
+    loader = nullptr;
+  }
+  e->DeleteLocalRef(thread);
+  e->DeleteLocalRef(threadClass);
+  return loader;
+}
 
 JNIEnv* JniJavaBridge::env() const {
   JNIEnv* env = nullptr;
@@ -49,12 +106,16 @@ JNIEnv* JniJavaBridge::env() const {
     return nullptr;
   }
 #ifdef __ANDROID__
-  if (vm_->AttachCurrentThread(&env, nullptr) == JNI_OK) return env;
+  const jint attached = vm_->AttachCurrentThread(&env, nullptr);
 #else
-  if (vm_->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) return env;
+  const jint attached = vm_->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
 #endif
-  log("java: cannot attach this thread to the VM");
-  return nullptr;
+  if (attached != JNI_OK) {
+    log("java: cannot attach this thread to the VM");
+    return nullptr;
+  }
+  pthread_setspecific(detachOnExitKey(), vm_);
+  return env;
 }
 
 bool JniJavaBridge::clearException(JNIEnv* env, const char* what) const {
@@ -64,14 +125,36 @@ bool JniJavaBridge::clearException(JNIEnv* env, const char* what) const {
   return true;
 }
 
+jobject JniJavaBridge::unlessThrown(JNIEnv* e, jobject result, const char* what) const {
+  if (!clearException(e, what)) return result;
+  // Dropped otherwise: on a thread attached from native code local references are freed
+  // only by the bridge, and repeated failures would fill the table.
+  if (result) e->DeleteLocalRef(result);
+  return nullptr;
+}
+
+jclass JniJavaBridge::findClass(JNIEnv* e, const char* classPath) const {
+  if (!classLoader_) {
+    jclass found = e->FindClass(classPath);
+    return static_cast<jclass>(unlessThrown(e, found, nullptr));
+  }
+  std::string binaryName(classPath);
+  std::replace(binaryName.begin(), binaryName.end(), '/', '.');
+  jstring name = e->NewStringUTF(binaryName.c_str());
+  if (!unlessThrown(e, name, "NewStringUTF")) return nullptr;
+  jobject found = e->CallObjectMethod(classLoader_, loadClass_, name);
+  e->DeleteLocalRef(name);
+  return static_cast<jclass>(unlessThrown(e, found, nullptr));
+}
+
 bool JniJavaBridge::findStaticMethod(JavaMethodInfo& info, const char* classPath, const char* name,
                                      const char* signature) {
   info = JavaMethodInfo{};
   JNIEnv* e = env();
   if (!e || !classPath || !name || !signature) return false;
-  jclass found = e->FindClass(classPath);
   // A missing class or method is an ordinary answer: no log.
-  if (clearException(e, nullptr) || !found) return false;
+  jclass found = findClass(e, classPath);
+  if (!found) return false;
   jmethodID method = e->GetStaticMethodID(found, name, signature);
   if (clearException(e, nullptr) || !method) {
     e->DeleteLocalRef(found);
@@ -85,9 +168,7 @@ bool JniJavaBridge::findStaticMethod(JavaMethodInfo& info, const char* classPath
 JavaRef JniJavaBridge::newString(const char* utf8) {
   JNIEnv* e = env();
   if (!e) return JavaRef::null;
-  jstring string = e->NewStringUTF(utf8 ? utf8 : "");
-  clearException(e, "NewStringUTF");
-  return fromJava(string);
+  return fromJava(unlessThrown(e, e->NewStringUTF(utf8 ? utf8 : ""), "NewStringUTF"));
 }
 
 std::string JniJavaBridge::toString(JavaRef string) {
@@ -138,14 +219,7 @@ JavaRef JniJavaBridge::callObject(const JavaMethodInfo& info, const std::vector<
   if (!e || !info.methodId) return JavaRef::null;
   const std::vector<jvalue> values = toValues(args);
   jobject result = e->CallStaticObjectMethodA(classOf(info), methodOf(info), values.data());
-  if (clearException(e, "a static object call")) return JavaRef::null;
-  return fromJava(result);
+  return fromJava(unlessThrown(e, result, "a static object call"));
 }
 
 }  // namespace engine
-
-// Android loads the library into a running VM: from then on host calls go through JNI.
-extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-  engine::java::setBackend(std::make_unique<engine::JniJavaBridge>(vm));
-  return JNI_VERSION_1_6;
-}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host_fixture.h"
+#include "support/velta_recorders.h"
 #include "velta/ads/AdAdMobAdaptor.h"
 #include "velta/ads/AdAdcropsAdaptor.h"
 #include "velta/ads/AdAppliPromotionWall.h"
@@ -20,13 +21,6 @@ constexpr const char* kAdMob = "morvo/tilvaneck/adaptors/AdAdMobAdaptor";
 constexpr const char* kAdcrops = "morvo/tilvaneck/adaptors/AdAdcropsAdaptor";
 constexpr const char* kWall = "morvo/tilvaneck/adaptors/AdAppliPromotionWallAdaptor";
 constexpr const char* kIMobile = "morvo/tilvaneck/adaptors/AdIMobileAdaptor";
-
-struct ClosedRecorder final : velta::AdInterstitialDelegate, AdAppliPromotionWallDelegate {
-  void onInterstitialClosed() override { ++interstitials; }
-  void onWallClosed() override { ++walls; }
-  int interstitials = 0;
-  int walls = 0;
-};
 
 class AdaptorTest : public HostTest {
  protected:

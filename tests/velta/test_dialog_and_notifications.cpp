@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host_fixture.h"
+#include "support/velta_recorders.h"
 #include "velta/Dialog.h"
 #include "velta/LocalNotification.h"
 
@@ -13,11 +14,6 @@ using engine::JavaValue;
 constexpr const char* kDialog = "morvo/veltabase/Dialog";
 constexpr const char* kShowConfirm = "(Ljava/lang/String;Ljava/lang/String;II)V";
 constexpr const char* kActivity = "morvo/tilvaneck/VeltaMainActivity";
-
-struct ConfirmRecorder final : velta::DialogConfirmDelegate {
-  void onConfirmClicked(int result) override { results.push_back(result); }
-  std::vector<int> results;
-};
 
 using DialogTest = HostTest;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host_fixture.h"
+#include "support/velta_recorders.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ using engine::JavaValue;
 
 constexpr const char* kRanking = "morvo/tilvaneck/adaptors/RankingController";
 constexpr const char* kIdAndInt = "(Ljava/lang/String;I)V";
-
-struct RankingRecorder final : velta::RankingControllerDelegate {
-  void rankingClosed() override { ++closed; }
-  void highScoreFetched(int score) override { scores.push_back(score); }
-  int closed = 0;
-  std::vector<int> scores;
-};
 
 class RankingTest : public HostTest {
  protected:

@@ -15,6 +15,7 @@
 #include "engine/render.h"
 #include "host_fixture.h"
 #include "support/temp_dir.h"
+#include "support/velta_recorders.h"
 #include "velta/SNSListener.h"
 
 namespace {
@@ -25,11 +26,6 @@ using velta::Util;
 constexpr const char* kUtil = "morvo/tilvaneck/UtilImpl";
 constexpr const char* kTextUrl = "(Ljava/lang/String;Ljava/lang/String;)V";
 constexpr const char* kTextUrlImage = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-
-struct ListenerRecorder final : velta::SNSListener {
-  void OnSnsFinished(bool succeeded) override { results.push_back(succeeded); }
-  std::vector<bool> results;
-};
 
 using UtilTest = HostTest;
 

@@ -43,9 +43,8 @@ void AdAdMobInterstitial::show() {
                       velta::Handles<velta::AdInterstitialDelegate>::of(listener)});
 }
 
-extern "C" void Java_morvo_tilvaneck_adaptors_AdAdMobAdaptor_onClosedInterstitial(JNIEnv*, jobject,
-                                                                                  jint,
-                                                                                  jint listener) {
+extern "C" JNIEXPORT void JNICALL Java_morvo_tilvaneck_adaptors_AdAdMobAdaptor_onClosedInterstitial(
+    JNIEnv*, jobject, jint, jint listener) {
   if (auto* target = velta::Handles<velta::AdInterstitialDelegate>::find(listener))
     target->onInterstitialClosed();
 }

@@ -29,7 +29,5 @@ class AdAdMobInterstitial final : public velta::AdBaseIntestitialAdaptor {
   std::string unitId;
 };
 
-extern "C" void Java_morvo_tilvaneck_adaptors_AdAdMobAdaptor_onClosedInterstitial(JNIEnv* env,
-                                                                                  jobject object,
-                                                                                  jint adaptor,
-                                                                                  jint listener);
+extern "C" JNIEXPORT void JNICALL Java_morvo_tilvaneck_adaptors_AdAdMobAdaptor_onClosedInterstitial(
+    JNIEnv* env, jobject object, jint adaptor, jint listener);

@@ -58,7 +58,7 @@ void AdAppliPromotionWall::hideTrigger(const std::string& triggerId) {
   HostCall::callVoid({kWallClass, "hideTrigger", kWallAndTrigger}, {wallId, triggerId});
 }
 
-extern "C" void
+extern "C" JNIEXPORT void JNICALL
 Java_morvo_veltabase_adaptors_AdAppliPromotionWallAdaptor_onClosedAdAppliPromotionWall(
     JNIEnv*, jobject, jint, jint delegate) {
   if (auto* target = velta::Handles<AdAppliPromotionWallDelegate>::find(delegate))

@@ -29,6 +29,6 @@ class AdAppliPromotionWall final : public velta::AdBaseAdaptor {
   AdAppliPromotionWallDelegate* delegate;
 };
 
-extern "C" void
+extern "C" JNIEXPORT void JNICALL
 Java_morvo_veltabase_adaptors_AdAppliPromotionWallAdaptor_onClosedAdAppliPromotionWall(
     JNIEnv* env, jobject object, jint wall, jint delegate);

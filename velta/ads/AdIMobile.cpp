@@ -86,9 +86,9 @@ void AdImobileCommon::resume() {
   HostCall::callVoid({kIMobileClass, "resume", "()V"});
 }
 
-extern "C" void Java_morvo_veltabase_adaptors_AdIMobileAdaptor_onClosedInterstitial(JNIEnv*,
-                                                                                    jobject, jint,
-                                                                                    jint listener) {
+extern "C" JNIEXPORT void JNICALL
+Java_morvo_veltabase_adaptors_AdIMobileAdaptor_onClosedInterstitial(JNIEnv*, jobject, jint,
+                                                                    jint listener) {
   if (auto* target = velta::Handles<velta::AdInterstitialDelegate>::find(listener))
     target->onInterstitialClosed();
 }

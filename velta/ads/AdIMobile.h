@@ -62,7 +62,6 @@ class AdImobileCommon final {
   static void resume();
 };
 
-extern "C" void Java_morvo_veltabase_adaptors_AdIMobileAdaptor_onClosedInterstitial(JNIEnv* env,
-                                                                                    jobject object,
-                                                                                    jint adaptor,
-                                                                                    jint listener);
+extern "C" JNIEXPORT void JNICALL
+Java_morvo_veltabase_adaptors_AdIMobileAdaptor_onClosedInterstitial(JNIEnv* env, jobject object,
+                                                                    jint adaptor, jint listener);
