@@ -61,6 +61,20 @@ bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// With every symlink followed (as far as the path exists); "" when that fails.
+std::string resolved(const fs::path& path) {
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(path, error);
+  return error ? std::string() : real.string();
+}
+
+// Whether path, symlinks followed, is folder or lies below it, symlinks followed too.
+bool resolvesInside(const fs::path& path, const std::string& folder) {
+  const std::string real = resolved(path);
+  const std::string root = withSlash(resolved(folder));
+  return !real.empty() && !root.empty() && startsWith(withSlash(real), root);
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -114,26 +128,33 @@ std::string FileUtils::insideRoot(const std::string& path) const {
   return startsWith(full, assetRoot_) && full.size() > assetRoot_.size() ? full : std::string();
 }
 
+bool FileUtils::isAssetFile(const std::string& path, const std::string& filename) const {
+  if (!isRegularFile(path)) return false;
+  if (resolvesInside(path, assetRoot_)) return true;
+  log("files: refused a name outside the asset root: %s", filename.c_str());
+  return false;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
   if (filename.empty()) return {};
   if (hasParentSegment(filename) || (isAbsolutePath(filename) && insideRoot(filename).empty())) {
     log("files: refused a name outside the asset root: %s", filename.c_str());
     return {};
   }
-  if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
+  if (isAbsolutePath(filename)) return isAssetFile(filename, filename) ? filename : std::string();
 
   static const std::vector<std::string> kRootOnly{""};
   const std::vector<std::string>& paths = searchPaths_.empty() ? kRootOnly : searchPaths_;
   for (const std::string& searchPath : paths) {
     for (const std::string& resolution : resolutions_) {
       const std::string candidate = assetRoot_ + searchPath + resolution + filename;
-      if (isRegularFile(candidate)) return candidate;
+      if (isAssetFile(candidate, filename)) return candidate;
     }
     const std::string candidate = assetRoot_ + searchPath + filename;
-    if (isRegularFile(candidate)) return candidate;
+    if (isAssetFile(candidate, filename)) return candidate;
   }
   const std::string candidate = assetRoot_ + filename;
-  return isRegularFile(candidate) ? candidate : std::string();
+  return isAssetFile(candidate, filename) ? candidate : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
@@ -173,8 +194,11 @@ void FileUtils::setWritablePath(const std::string& directory) {
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
   const std::string full = fs::path(fullPath).lexically_normal().string();
+  // The file itself may be a symlink (removing it removes only the link), but no folder on
+  // the way may lead out of the writable path.
   if (hasParentSegment(fullPath) || !startsWith(full, writablePath_) ||
-      full.size() <= writablePath_.size()) {
+      full.size() <= writablePath_.size() ||
+      !resolvesInside(fs::path(full).parent_path(), writablePath_)) {
     log("files: refused to remove a file outside the writable path: %s", fullPath.c_str());
     return false;
   }
