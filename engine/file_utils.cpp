@@ -1,5 +1,8 @@
 #include "engine/file_utils.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAppFolder = "candyshop/";
+constexpr std::size_t kPasswdBufferBytes = 16384;  // when the system gives no size hint
 
 std::unique_ptr<FileUtils>& instance() {
   static std::unique_ptr<FileUtils> utils;
@@ -45,11 +49,19 @@ std::string normalisedFolder(const std::string& directory) {
   return withSlash(path.lexically_normal().string());
 }
 
-std::string defaultWritablePath() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + kAppFolder;
+// $HOME, else the user's home in the password database; "" when neither names a folder.
+std::string homeFolder() {
   const char* home = std::getenv("HOME");
-  return withSlash(home && home[0] ? home : "/tmp") + ".local/share/" + kAppFolder;
+  if (home && home[0] == '/') return home;
+  const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : kPasswdBufferBytes);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_dir || found->pw_dir[0] != '/') {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -87,6 +99,13 @@ void FileUtils::reset() {
 }
 
 FileUtils::FileUtils() : assetRoot_(normalisedFolder("")), writablePath_(defaultWritablePath()) {}
+
+std::string FileUtils::defaultWritablePath() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + kAppFolder;
+  const std::string home = homeFolder();
+  return home.empty() ? std::string() : withSlash(home) + ".local/share/" + kAppFolder;
+}
 
 void FileUtils::setAssetRoot(const std::string& directory) {
   assetRoot_ = normalisedFolder(directory);
@@ -179,6 +198,7 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
 }
 
 std::string FileUtils::getWritablePath() const {
+  if (writablePath_.empty()) return {};
   std::error_code error;
   fs::create_directories(writablePath_, error);
   if (error) {

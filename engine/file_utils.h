@@ -33,9 +33,12 @@ class FileUtils {
   std::string getStringFromFile(const std::string& filename) const;  // "" when missing
   std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
 
-  // Writable folder, with a trailing '/'; created on first use.
-  // Default: $XDG_DATA_HOME/candyshop/, else ~/.local/share/candyshop/.
+  // Writable folder, with a trailing '/'; created on first use. Default:
+  // defaultWritablePath(); "" when that is "" too.
   std::string getWritablePath() const;
+  // $XDG_DATA_HOME/candyshop/, else ~/.local/share/candyshop/ with ~ from $HOME or else the
+  // password database; "" when the user has no home folder.
+  static std::string defaultWritablePath();
   void setWritablePath(const std::string& directory);
   // Only inside the writable path, checked with the folders' symlinks followed; a symlink
   // itself is removed, not what it points to.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -125,6 +126,17 @@ TEST_F(FileUtilsTest, WritablePathDefaultsToTheDataHome) {
   setenv("HOME", (base + "home").c_str(), 1);
   FileUtils::reset();
   EXPECT_EQ(files().getWritablePath(), base + "home/.local/share/candyshop/");
+}
+
+TEST_F(FileUtilsTest, WithoutHomeTheDefaultComesFromThePasswordDatabase) {
+  unsetenv("XDG_DATA_HOME");
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string expected = std::string(user->pw_dir) + "/.local/share/candyshop/";
+  unsetenv("HOME");
+  EXPECT_EQ(FileUtils::defaultWritablePath(), expected);
+  setenv("HOME", "", 1);
+  EXPECT_EQ(FileUtils::defaultWritablePath(), expected);
 }
 
 TEST_F(FileUtilsTest, RemoveFileStaysInsideTheWritablePath) {
