@@ -157,6 +157,7 @@ void CGameMain::update(float dt) {
   saveTimer += dt;
   if (saveTimer >= kSaveInterval) {
     saveTimer = 0.0f;
+    engine::SettingsBatch save;  // the shop's, the options' and the game's keys in one commit
     Save();
     gm->DataSave();
   }

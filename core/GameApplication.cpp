@@ -39,6 +39,7 @@ void GameApplication::applicationDidEnterBackground() {
   if (!inBackground) {
     inBackground = true;
     if (game->GetIsGameMain()) {
+      engine::SettingsBatch save;  // one commit for the scene's and the game's keys
       if (gameMainPtr) gameMainPtr->Save();
       game->DataSave();
     }

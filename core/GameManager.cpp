@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -47,10 +49,24 @@ engine::UserDefault& Settings() {
   return *engine::UserDefault::getInstance();
 }
 
-// Whole seconds as int: wall-clock values overflow in 2038, as the stored keys are int.
+// An int difference of two int seconds, cut to the int range instead of overflowing.
+int Difference(std::int64_t later, std::int64_t earlier) {
+  return static_cast<int>(std::clamp<std::int64_t>(later - earlier, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// Whole seconds as int, as the stored keys are: past 2038-01-19 03:14:07 UTC the game's clock
+// is held there (one log line) rather than overflowing.
 int WholeSeconds(const engine::WallTime& t) {
-  return static_cast<int>(static_cast<double>(t.seconds) +
-                          static_cast<double>(t.microseconds) * kSecondsPerMicrosecond);
+  const double seconds = std::trunc(static_cast<double>(t.seconds) +
+                                    static_cast<double>(t.microseconds) * kSecondsPerMicrosecond);
+  if (seconds > std::numeric_limits<int>::max()) {
+    static bool held = false;
+    if (!held) engine::log("GameManager: the clock is past 2038-01-19 03:14:07 UTC; held there");
+    held = true;
+    return std::numeric_limits<int>::max();
+  }
+  return static_cast<int>(std::max<double>(seconds, std::numeric_limits<int>::min()));
 }
 
 void NoteCut(const char* key, std::string& report) {
@@ -108,7 +124,7 @@ void GameManager::SetStartTime() {
 }
 
 int GameManager::GetTime() const {
-  return GetRealTime() - startTime;
+  return Difference(GetRealTime(), startTime);
 }
 
 int GameManager::GetSaveTime() const {
@@ -116,7 +132,7 @@ int GameManager::GetSaveTime() const {
 }
 
 int GameManager::GetEndSecond() const {
-  return startTime - GetSaveTime();
+  return Difference(startTime, GetSaveTime());
 }
 
 void GameManager::ResetSireTime() {
@@ -124,7 +140,7 @@ void GameManager::ResetSireTime() {
 }
 
 int GameManager::GetSiireTimer() const {
-  return GetRealTime() - siireStartTime;
+  return Difference(GetRealTime(), siireStartTime);
 }
 
 void GameManager::AddGakiNumNow(int n) {
@@ -320,7 +336,7 @@ void GameManager::DataLoad() {
   const int duration = siireDuration[siireType - 1];
   const int timer = GetSiireTimer();
   if (!siireFlag) {
-    badTime = timer - duration;
+    badTime = Difference(timer, duration);
   } else if (timer > duration) {
     siireFlag = false;
     endCreateSecond = duration;

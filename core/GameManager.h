@@ -46,7 +46,7 @@ class GameManager final {
   float GetRandom(float a, float b);             // [a, b)
   CRandom& GetRandomSource() { return random; }  // tests seed and script it here
 
-  // --- clock: whole wall-clock seconds (int: good until 2038) ---------------------
+  // --- clock: whole wall-clock seconds, int: held at 2038-01-19 03:14:07 UTC ---------
   static int GetRealTime();
   void SetStartTime();
   int GetTime() const;       // seconds since the game scene started

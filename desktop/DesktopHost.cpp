@@ -36,11 +36,7 @@ DesktopHost::DesktopHost(const HostOptions& options, std::ostream& out) : out_(o
                 CANDYSHOP_ASSET_DIR);
   }
   files->setAssetRoot(CANDYSHOP_ASSET_DIR);
-  if (!options.dataDir.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    files->setWritablePath(std::filesystem::absolute(options.dataDir).string());
-  }
+  if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
 
   auto registry = std::make_unique<engine::JavaRegistry>();
   registry->registerStaticMethod(
@@ -84,6 +80,13 @@ void DesktopHost::runFrame() {
 
 void DesktopHost::advanceClock(double seconds) {
   if (clock_) clock_->advanceSeconds(seconds);
+}
+
+bool DesktopHost::canAdvanceClock(double seconds) const {
+  if (!clock_) return true;
+  // Exact in double: the limit in microseconds is below 2^53.
+  const double limit = static_cast<double>(kClockLimitSeconds * kMicrosPerSecond);
+  return static_cast<double>(clock_->nowMicros()) + seconds * kMicrosPerSecond <= limit;
 }
 
 void DesktopHost::deliverHostCode(int code) {

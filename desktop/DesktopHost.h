@@ -28,10 +28,11 @@ class DesktopHost final {
 
   // Headless: one frame of the nominal interval on the virtual clock.
   void runFrame();
-  void advanceClock(double seconds);  // headless only
-  void deliverHostCode(int code);     // through the library's exported callback
-  void dumpSettings();                // every stored key as key=value
-  bool ended() const;                 // the game ended the engine's main loop
+  void advanceClock(double seconds);           // headless only
+  bool canAdvanceClock(double seconds) const;  // false when it would pass kClockLimitSeconds
+  void deliverHostCode(int code);              // through the library's exported callback
+  void dumpSettings();                         // every stored key as key=value
+  bool ended() const;                          // the game ended the engine's main loop
 
  private:
   std::ostream& out_;

@@ -29,6 +29,11 @@ std::string run(DesktopHost& host, engine::sdl::SoftwareRenderer& renderer,
   engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
   engine::Application* application = host.application();
   const engine::point at(command.x, command.y);
+  const bool movesClock = command.kind == Kind::away || command.kind == Kind::clock;
+  if (movesClock && !host.canAdvanceClock(command.seconds)) {
+    return "the clock would pass its limit, " + std::to_string(kClockLimitSeconds) +
+           " (2038-01-19 03:14:07 UTC)";
+  }
   switch (command.kind) {
     case Kind::frames:
       for (int i = 0; i < command.count && !host.ended(); ++i) host.runFrame();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "desktop/Quoted.h"
+
 namespace {
 
 bool parseInteger(const std::string& text, long long low, long long high, long long* value) {
@@ -47,19 +49,19 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* options, s
     } else if (arg == "--seed") {
       if (!value(&text)) return false;
       if (!parseInteger(text, 0, std::numeric_limits<std::uint32_t>::max(), &number)) {
-        *error = "--seed needs a whole number from 0 to 4294967295, got '" + text + "'";
+        *error = "--seed needs a whole number from 0 to 4294967295, got " + quoted(text);
         return false;
       }
       options->seed = static_cast<std::uint32_t>(number);
     } else if (arg == "--clock") {
       if (!value(&text)) return false;
-      if (!parseInteger(text, 0, std::numeric_limits<std::int32_t>::max(), &number)) {
-        *error = "--clock needs Unix seconds from 0 to 2147483647, got '" + text + "'";
+      if (!parseInteger(text, 0, kClockLimitSeconds, &number)) {
+        *error = "--clock needs Unix seconds from 0 to 2147483647, got " + quoted(text);
         return false;
       }
       options->clock = number;
     } else {
-      *error = "unknown argument '" + arg + "'";
+      *error = "unknown argument " + quoted(arg);
       return false;
     }
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 constexpr int kExitBadInput = 2;  // a bad command line or script
+// The virtual clock never passes the game's clock limit: 2038-01-19 03:14:07 UTC.
+constexpr std::int64_t kClockLimitSeconds = 2147483647;
 
 struct HostOptions {
   bool headless = false;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/Common.h"
+#include "desktop/Quoted.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands,
     for (std::string word; words >> word;) args.push_back(word);
     const auto syntax = syntaxes().find(name);
     if (syntax == syntaxes().end()) {
-      *error = {number, "unknown command '" + name + "'"};
+      *error = {number, "unknown command " + quoted(name)};
       return false;
     }
     ScriptCommand command;

@@ -1,9 +1,11 @@
 // The desktop host: plays the game in a window, or runs a script headless.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "desktop/DesktopHost.h"
@@ -66,6 +68,11 @@ int runWindowed(DesktopHost& host) {
 }
 
 int runScript(DesktopHost& host, const std::string& path) {
+  std::error_code folder;
+  if (std::filesystem::is_directory(path, folder)) {
+    std::cerr << "desktop: the script " << path << " is a folder, not a file\n";
+    return kExitBadInput;
+  }
   std::ifstream file(path);
   if (!file) {
     std::cerr << "desktop: cannot read the script " << path << "\n";
@@ -83,6 +90,34 @@ int runScript(DesktopHost& host, const std::string& path) {
   return runHeadless(host, commands, path);
 }
 
+// 0 when the save has a folder (--data made absolute and created, or the user's data
+// folder); else the exit code, after a one-line message.
+int prepareDataFolder(HostOptions& options) {
+  namespace fs = std::filesystem;
+  if (options.dataDir.empty()) {
+    if (!engine::FileUtils::defaultWritablePath().empty()) return 0;
+    std::cerr << "candyshop: no home folder for the save (HOME is unset and the password "
+                 "database has none for this user); pass --data DIR\n";
+    return kExitFailure;
+  }
+  std::error_code error;
+  const fs::path folder = fs::absolute(options.dataDir, error);
+  if (error) {
+    std::cerr << "candyshop: --data " << options.dataDir
+              << " is relative to a working folder that cannot be read (" << error.message()
+              << ")\n";
+    return kExitBadInput;
+  }
+  fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder, error)) {
+    std::cerr << "candyshop: --data " << options.dataDir << " cannot be made a folder ("
+              << (error ? error.message() : "it is a file") << ")\n";
+    return kExitBadInput;
+  }
+  options.dataDir = folder.lexically_normal().string();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +131,7 @@ int main(int argc, char** argv) {
     std::cout << hostUsage();
     return 0;
   }
+  if (const int failure = prepareDataFolder(options)) return failure;
   DesktopHost host(options, std::cout);
   return options.headless ? runScript(host, options.script) : runWindowed(host);
 }

@@ -1,5 +1,8 @@
 #include "engine/file_utils.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAppFolder = "candyshop/";
+constexpr std::size_t kPasswdBufferBytes = 16384;  // when the system gives no size hint
 
 std::unique_ptr<FileUtils>& instance() {
   static std::unique_ptr<FileUtils> utils;
@@ -45,11 +49,19 @@ std::string normalisedFolder(const std::string& directory) {
   return withSlash(path.lexically_normal().string());
 }
 
-std::string defaultWritablePath() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + kAppFolder;
+// $HOME, else the user's home in the password database; "" when neither names a folder.
+std::string homeFolder() {
   const char* home = std::getenv("HOME");
-  return withSlash(home && home[0] ? home : "/tmp") + ".local/share/" + kAppFolder;
+  if (home && home[0] == '/') return home;
+  const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : kPasswdBufferBytes);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_dir || found->pw_dir[0] != '/') {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -59,6 +71,20 @@ bool isRegularFile(const std::string& path) {
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// With every symlink followed (as far as the path exists); "" when that fails.
+std::string resolved(const fs::path& path) {
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(path, error);
+  return error ? std::string() : real.string();
+}
+
+// Whether path, symlinks followed, is folder or lies below it, symlinks followed too.
+bool resolvesInside(const fs::path& path, const std::string& folder) {
+  const std::string real = resolved(path);
+  const std::string root = withSlash(resolved(folder));
+  return !real.empty() && !root.empty() && startsWith(withSlash(real), root);
 }
 
 }  // namespace
@@ -73,6 +99,13 @@ void FileUtils::reset() {
 }
 
 FileUtils::FileUtils() : assetRoot_(normalisedFolder("")), writablePath_(defaultWritablePath()) {}
+
+std::string FileUtils::defaultWritablePath() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + kAppFolder;
+  const std::string home = homeFolder();
+  return home.empty() ? std::string() : withSlash(home) + ".local/share/" + kAppFolder;
+}
 
 void FileUtils::setAssetRoot(const std::string& directory) {
   assetRoot_ = normalisedFolder(directory);
@@ -114,26 +147,33 @@ std::string FileUtils::insideRoot(const std::string& path) const {
   return startsWith(full, assetRoot_) && full.size() > assetRoot_.size() ? full : std::string();
 }
 
+bool FileUtils::isAssetFile(const std::string& path, const std::string& filename) const {
+  if (!isRegularFile(path)) return false;
+  if (resolvesInside(path, assetRoot_)) return true;
+  log("files: refused a name outside the asset root: %s", filename.c_str());
+  return false;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
   if (filename.empty()) return {};
   if (hasParentSegment(filename) || (isAbsolutePath(filename) && insideRoot(filename).empty())) {
     log("files: refused a name outside the asset root: %s", filename.c_str());
     return {};
   }
-  if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
+  if (isAbsolutePath(filename)) return isAssetFile(filename, filename) ? filename : std::string();
 
   static const std::vector<std::string> kRootOnly{""};
   const std::vector<std::string>& paths = searchPaths_.empty() ? kRootOnly : searchPaths_;
   for (const std::string& searchPath : paths) {
     for (const std::string& resolution : resolutions_) {
       const std::string candidate = assetRoot_ + searchPath + resolution + filename;
-      if (isRegularFile(candidate)) return candidate;
+      if (isAssetFile(candidate, filename)) return candidate;
     }
     const std::string candidate = assetRoot_ + searchPath + filename;
-    if (isRegularFile(candidate)) return candidate;
+    if (isAssetFile(candidate, filename)) return candidate;
   }
   const std::string candidate = assetRoot_ + filename;
-  return isRegularFile(candidate) ? candidate : std::string();
+  return isAssetFile(candidate, filename) ? candidate : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
@@ -158,6 +198,7 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
 }
 
 std::string FileUtils::getWritablePath() const {
+  if (writablePath_.empty()) return {};
   std::error_code error;
   fs::create_directories(writablePath_, error);
   if (error) {
@@ -173,8 +214,11 @@ void FileUtils::setWritablePath(const std::string& directory) {
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
   const std::string full = fs::path(fullPath).lexically_normal().string();
+  // The file itself may be a symlink (removing it removes only the link), but no folder on
+  // the way may lead out of the writable path.
   if (hasParentSegment(fullPath) || !startsWith(full, writablePath_) ||
-      full.size() <= writablePath_.size()) {
+      full.size() <= writablePath_.size() ||
+      !resolvesInside(fs::path(full).parent_path(), writablePath_)) {
     log("files: refused to remove a file outside the writable path: %s", fullPath.c_str());
     return false;
   }

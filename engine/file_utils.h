@@ -11,8 +11,9 @@ class FileUtils {
   static FileUtils* getInstance();
   static void reset();  // tests
 
-  // Lookups never leave the asset root: names with ".." segments or absolute names
-  // outside it are refused (one log line, empty result). Default: the working directory.
+  // Lookups never leave the asset root: names with ".." segments, absolute names outside it
+  // and files whose resolved path (symlinks followed) lies outside it are refused (one log
+  // line, empty result). Default: the working directory.
   void setAssetRoot(const std::string& directory);
   const std::string& getAssetRoot() const { return assetRoot_; }
   // Search paths are folders under the root (absolute ones must lie inside it); an empty
@@ -32,15 +33,22 @@ class FileUtils {
   std::string getStringFromFile(const std::string& filename) const;  // "" when missing
   std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
 
-  // Writable folder, with a trailing '/'; created on first use.
-  // Default: $XDG_DATA_HOME/candyshop/, else ~/.local/share/candyshop/.
+  // Writable folder, with a trailing '/'; created on first use. Default:
+  // defaultWritablePath(); "" when that is "" too.
   std::string getWritablePath() const;
+  // $XDG_DATA_HOME/candyshop/, else ~/.local/share/candyshop/ with ~ from $HOME or else the
+  // password database; "" when the user has no home folder.
+  static std::string defaultWritablePath();
   void setWritablePath(const std::string& directory);
-  bool removeFile(const std::string& fullPath) const;  // only inside the writable path
+  // Only inside the writable path, checked with the folders' symlinks followed; a symlink
+  // itself is removed, not what it points to.
+  bool removeFile(const std::string& fullPath) const;
 
  private:
   FileUtils();
   std::string insideRoot(const std::string& path) const;  // normalised full path, "" outside
+  // path is a regular file inside the asset root once resolved; logs filename otherwise.
+  bool isAssetFile(const std::string& path, const std::string& filename) const;
   std::string assetRoot_;
   std::vector<std::string> searchPaths_;
   std::vector<std::string> resolutions_;

@@ -1,11 +1,13 @@
 #include "engine/http.h"
 
+#include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -18,8 +20,9 @@ namespace engine::network {
 namespace {
 
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
-constexpr long kConnectTimeoutSeconds = 10;
-constexpr long kTransferTimeoutSeconds = 30;
+constexpr std::chrono::milliseconds kConnectTimeout{10000};
+constexpr std::chrono::milliseconds kTransferTimeout{30000};
+constexpr int kIdleWaitMs = 1000;  // the worker also wakes for new requests and for stopping
 
 HttpClient* gClient = nullptr;
 
@@ -28,7 +31,7 @@ bool isHttpUrl(const std::string& url) {
 }
 
 // Holds the client's reference to a request; released on the main thread wherever the
-// last copy goes (delivery, or a dropped task when the engine is reset).
+// last copy goes (delivery, a dropped answer, or a dropped task when the engine is reset).
 using RequestHold = std::shared_ptr<HttpRequest>;
 
 RequestHold hold(HttpRequest* request) {
@@ -36,9 +39,14 @@ RequestHold hold(HttpRequest* request) {
   return RequestHold(request, [](HttpRequest* held) { held->release(); });
 }
 
-void deliver(RequestHold request, HttpResult result) {
+// False once the client that sent the request is gone: its answers are dropped.
+using ClientAlive = std::shared_ptr<const std::atomic<bool>>;
+
+void deliver(RequestHold request, HttpResult result, ClientAlive alive) {
   Director::getInstance()->getScheduler()->performInMainThread(
-      [request = std::move(request), result = std::move(result)]() mutable {
+      [request = std::move(request), result = std::move(result),
+       alive = std::move(alive)]() mutable {
+        if (!alive->load()) return;
         auto* response = new HttpResponse(request.get(), result.status, std::move(result.body),
                                           std::move(result.error));
         if (const HttpResponseCallback& callback = request->getResponseCallback())
@@ -47,10 +55,16 @@ void deliver(RequestHold request, HttpResult result) {
       });
 }
 
+// One transfer on the worker's multi handle.
 struct Transfer {
+  RequestHold request;
+  std::string url;
+  std::chrono::milliseconds connectTimeout;
+  std::chrono::milliseconds transferTimeout;
+  CURL* easy = nullptr;
   std::string body;
   bool tooLarge = false;
-  const std::atomic<bool>* stopping = nullptr;
+  char error[CURL_ERROR_SIZE] = {};
 };
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -64,42 +78,36 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
   return bytes;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<Transfer*>(user)->stopping->load() ? 1 : 0;
-}
-
-HttpResult fetch(const std::string& url, const std::atomic<bool>& stopping) {
-  HttpResult result;
-  CURL* curl = curl_easy_init();
-  if (!curl) {
-    result.error = "cannot start a transfer";
-    return result;
-  }
-  Transfer transfer;
-  transfer.stopping = &stopping;
-  char error[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+// Sets up the transfer's own handle, with its own time bounds; false when curl cannot.
+bool prepare(Transfer& transfer) {
+  transfer.easy = curl_easy_init();
+  if (!transfer.easy) return false;
+  CURL* curl = transfer.easy;
+  curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(transfer.connectTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.transferTimeout.count()));
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.error);
+  curl_easy_setopt(curl, CURLOPT_PRIVATE, &transfer);
+  return true;
+}
+
+HttpResult resultOf(Transfer& transfer, CURLcode code) {
+  HttpResult result;
   if (code == CURLE_OK) {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
     result.body = std::move(transfer.body);
+  } else if (transfer.tooLarge) {
+    result.error = "response too large";
   } else {
-    result.error =
-        transfer.tooLarge ? "response too large" : (error[0] ? error : curl_easy_strerror(code));
+    result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
   }
-  curl_easy_cleanup(curl);
   return result;
 }
 
@@ -118,53 +126,98 @@ HttpResponse::~HttpResponse() {
 
 // --- client -------------------------------------------------------------------
 
+// One worker thread drives every transfer side by side on a curl multi handle.
 struct HttpClient::Impl {
-  struct Job {
-    RequestHold request;
-    std::string url;
-  };
-
   ~Impl() {
+    alive->store(false);  // answers already on their way to the main thread are dropped
     {
       std::lock_guard<std::mutex> lock(mutex);
       stopping = true;
     }
-    wake.notify_all();
+    if (multi) curl_multi_wakeup(multi);
     if (worker.joinable()) worker.join();
+    // Unfinished transfers end unanswered; their requests are released here, on the caller's
+    // thread, as are the ones still waiting.
+    for (const auto& transfer : transfers) {
+      curl_multi_remove_handle(multi, transfer->easy);
+      curl_easy_cleanup(transfer->easy);
+    }
+    transfers.clear();
+    waiting.clear();
+    if (multi) curl_multi_cleanup(multi);
     if (curlReady) curl_global_cleanup();
   }
 
-  void queue(Job job) {
+  void queue(std::unique_ptr<Transfer> transfer) {
     {
       std::lock_guard<std::mutex> lock(mutex);
       if (!curlReady) curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-      jobs.push_back(std::move(job));
+      if (curlReady && !multi) multi = curl_multi_init();
+      if (!multi) {
+        deliver(std::move(transfer->request), HttpResult{0, "", "cannot start a transfer"}, alive);
+        return;
+      }
+      waiting.push_back(std::move(transfer));
       if (!worker.joinable()) worker = std::thread([this] { run(); });
     }
-    wake.notify_one();
+    curl_multi_wakeup(multi);
+  }
+
+  // Moves the waiting requests onto the multi handle; false once the client stops.
+  bool takeWaiting() {
+    std::deque<std::unique_ptr<Transfer>> taken;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stopping) return false;
+      taken.swap(waiting);
+    }
+    for (auto& transfer : taken) {
+      if (!prepare(*transfer)) {
+        deliver(std::move(transfer->request), HttpResult{0, "", "cannot start a transfer"}, alive);
+        continue;
+      }
+      curl_multi_add_handle(multi, transfer->easy);
+      transfers.push_back(std::move(transfer));
+    }
+    return true;
+  }
+
+  void answerFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* done = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+      const auto it = std::find_if(transfers.begin(), transfers.end(),
+                                   [done](const auto& transfer) { return transfer.get() == done; });
+      if (it == transfers.end()) continue;
+      HttpResult result = resultOf(*done, message->data.result);
+      curl_multi_remove_handle(multi, done->easy);
+      curl_easy_cleanup(done->easy);
+      deliver(std::move(done->request), std::move(result), alive);
+      transfers.erase(it);
+    }
   }
 
   void run() {
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock<std::mutex> lock(mutex);
-        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-        if (stopping) return;  // queued jobs die with the client, on the caller's thread
-        job = std::move(jobs.front());
-        jobs.pop_front();
-      }
-      HttpResult result = fetch(job.url, stopping);
-      deliver(std::move(job.request), std::move(result));
+    while (takeWaiting()) {
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      answerFinished();
+      curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
     }
   }
 
   std::mutex mutex;
-  std::condition_variable wake;
-  std::deque<Job> jobs;
-  std::thread worker;
-  std::atomic<bool> stopping{false};
+  std::deque<std::unique_ptr<Transfer>> waiting;  // guarded by mutex
+  bool stopping = false;                          // guarded by mutex
   bool curlReady = false;
+  CURLM* multi = nullptr;  // made on the first request; the worker alone drives it
+  std::vector<std::unique_ptr<Transfer>> transfers;  // the worker's, until it is joined
+  std::thread worker;
+  std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+  std::chrono::milliseconds connectTimeout = kConnectTimeout;
+  std::chrono::milliseconds transferTimeout = kTransferTimeout;
   HttpResponder responder;
 };
 
@@ -186,6 +239,11 @@ void HttpClient::setResponder(HttpResponder responder) {
   impl_->responder = std::move(responder);
 }
 
+void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
+  impl_->connectTimeout = connect;
+  impl_->transferTimeout = total;
+}
+
 void HttpClient::send(HttpRequest* request) {
   if (!request) {
     log("http: send ignored a null request");
@@ -196,14 +254,19 @@ void HttpClient::send(HttpRequest* request) {
   if (!isHttpUrl(request->getUrl())) {
     // The URL is not logged: it may carry keys.
     log("http: refused a request that is not http or https");
-    deliver(std::move(held), HttpResult{0, "", "unsupported URL"});
+    deliver(std::move(held), HttpResult{0, "", "unsupported URL"}, impl_->alive);
     return;
   }
   if (impl_->responder) {
-    deliver(std::move(held), impl_->responder(request->getUrl()));
+    deliver(std::move(held), impl_->responder(request->getUrl()), impl_->alive);
     return;
   }
-  impl_->queue({std::move(held), request->getUrl()});
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = std::move(held);
+  transfer->url = request->getUrl();
+  transfer->connectTimeout = impl_->connectTimeout;
+  transfer->transferTimeout = impl_->transferTimeout;
+  impl_->queue(std::move(transfer));
 }
 
 }  // namespace engine::network

@@ -1,8 +1,10 @@
 // HTTP client: GET requests answered through a response callback on the main thread.
-// Transfers run on one worker thread (libcurl), http and https only, with bounded body
-// size and time. A test seam answers requests without the network.
+// Transfers run side by side on one worker thread (libcurl's multi interface), http and
+// https only, each with its own bounds on body size and time. A test seam answers
+// requests without the network.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,7 +65,9 @@ using HttpResponder = std::function<HttpResult(const std::string& url)>;
 class HttpClient {
  public:
   static HttpClient* getInstance();
-  static void destroyInstance();  // stops and joins the worker; undelivered answers are dropped
+  // Stops and joins the worker; unfinished transfers end and every undelivered answer,
+  // finished or not, is dropped (its request released on the caller's thread or the main one).
+  static void destroyInstance();
 
   // Retains the request until its callback has run on the main thread, in a later frame.
   void send(HttpRequest* request);
@@ -71,6 +75,9 @@ class HttpClient {
   // Test seam: when set, every request is answered by the responder at send time, without
   // the network; the answer is still delivered on the main thread.
   void setResponder(HttpResponder responder);
+  // Time bounds of the transfers sent from now on: 10 s to connect and 30 s in all by
+  // default, each counted from the transfer's own start. Tests shorten them.
+  void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
   ~HttpClient();
 

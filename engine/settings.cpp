@@ -217,7 +217,10 @@ SettingsMap SqliteSettings::load() {
 
 bool SqliteSettings::write(const SettingsChanges& changes) {
   if (changes.empty()) return true;
-  if (!open()) return false;
+  if (!open()) {
+    lastError_ = "the file could not be opened";
+    return false;
+  }
   int rc = impl_->step(impl_->begin);
   for (auto it = changes.begin(); rc == SQLITE_DONE && it != changes.end(); ++it) {
     sqlite3_bind_text(impl_->upsert, 1, it->first.c_str(), static_cast<int>(it->first.size()),
@@ -227,7 +230,7 @@ bool SqliteSettings::write(const SettingsChanges& changes) {
   }
   if (rc == SQLITE_DONE) rc = impl_->step(impl_->commit);
   if (rc == SQLITE_DONE) return true;
-  log("settings: flush failed: %s", impl_->lastError());
+  lastError_ = impl_->lastError();
   if (!sqlite3_get_autocommit(impl_->db)) impl_->step(impl_->rollback);
   return false;
 }
@@ -318,10 +321,35 @@ void UserDefault::markDirty(const std::string& key) {
 
 void UserDefault::flush() {
   ensureLoaded();
+  if (batchDepth_ > 0) {
+    flushWaiting_ = true;
+    return;
+  }
+  commit();
+}
+
+void UserDefault::endBatch() {
+  if (batchDepth_ == 0) return;  // the store was reset while the batch was open
+  if (--batchDepth_ > 0 || !flushWaiting_) return;
+  flushWaiting_ = false;
+  commit();
+}
+
+void UserDefault::commit() {
   SettingsChanges changes;
   changes.reserve(dirtyOrder_.size());
   for (const std::string& key : dirtyOrder_) changes.emplace_back(key, values_[key]);
-  if (!backend_->write(changes)) return;
+  if (!backend_->write(changes)) {
+    // A full disk fails every second; the player's changes wait for the next good flush.
+    if (!writesFailing_) {
+      log("settings: saving failed (%s); unsaved changes are kept for the next save",
+          backend_->lastError().c_str());
+    }
+    writesFailing_ = true;
+    return;
+  }
+  if (writesFailing_) log("settings: saving works again");
+  writesFailing_ = false;
   dirty_.clear();
   dirtyOrder_.clear();
 }

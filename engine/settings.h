@@ -1,5 +1,6 @@
 // Stored settings: int and bool keys with defaults and an explicit flush. Reads
-// see unflushed writes; a flush writes only the changed keys, whole or not at all.
+// see unflushed writes; a flush writes only the changed keys, whole or not at all, and the
+// flushes of one save (a SettingsBatch) commit once, together.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,9 @@ using SettingsChanges = std::vector<std::pair<std::string, std::int64_t>>;
 class SettingsBackend {
  public:
   virtual ~SettingsBackend() = default;
-  virtual SettingsMap load() = 0;                          // every stored key
-  virtual bool write(const SettingsChanges& changes) = 0;  // one atomic batch
+  virtual SettingsMap load() = 0;                                   // every stored key
+  virtual bool write(const SettingsChanges& changes) = 0;           // one atomic batch
+  virtual std::string lastError() const { return "write failed"; }  // why write said false
 };
 
 // SQLite file: table settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL), in WAL mode with
@@ -33,11 +35,13 @@ class SqliteSettings : public SettingsBackend {
   ~SqliteSettings() override;
   SettingsMap load() override;
   bool write(const SettingsChanges& changes) override;
+  std::string lastError() const override { return lastError_; }
   const std::string& path() const { return path_; }
 
  private:
   bool open();
   std::string path_;
+  std::string lastError_;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
@@ -76,20 +80,40 @@ class UserDefault {
   bool getBoolForKey(const char* key, bool defaultValue = false);
   void setBoolForKey(const char* key, bool value);
   bool hasKey(const char* key);
-  // Writes the changed keys in one batch, in first-write order; on failure they stay pending.
+  // Writes the changed keys in one batch, in first-write order; on failure they stay pending,
+  // with one log line when saving starts to fail and one when it works again. Inside a
+  // SettingsBatch the flush waits for the outermost batch's end.
   void flush();
   std::size_t pendingCount() const { return dirty_.size(); }
   std::vector<std::pair<std::string, std::int64_t>> snapshot();  // every key, sorted
 
  private:
   UserDefault() = default;
+  friend class SettingsBatch;
+  void beginBatch() { ++batchDepth_; }
+  void endBatch();
   void ensureLoaded();
+  void commit();
   std::unique_ptr<SettingsBackend> backend_;
   SettingsMap values_;
   void markDirty(const std::string& key);
   std::set<std::string> dirty_;          // keys written since the last successful flush
   std::vector<std::string> dirtyOrder_;  // the same keys, in the order of their first write
   bool loaded_ = false;
+  int batchDepth_ = 0;          // open SettingsBatch scopes
+  bool flushWaiting_ = false;   // a flush was asked for inside the open batch
+  bool writesFailing_ = false;  // the last commit failed; logged once until one succeeds
+};
+
+// One save: every flush while a batch lives (nested batches too) is gathered, and the
+// outermost batch commits them in one transaction when it ends, so a save lands whole or
+// not at all. Writes keep their first-write order.
+class SettingsBatch final {
+ public:
+  SettingsBatch() { UserDefault::getInstance()->beginBatch(); }
+  ~SettingsBatch() { UserDefault::getInstance()->endBatch(); }
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void CIconBase::AddGlow(CIconTouchEffect::TEXTURE_TYPE type, const engine::Sprit
 void CIconBase::SaveAtPress() {
   GameManager* gm = GameManager::GetInstance();
   if (!gm->GetIsGameMain()) return;
+  engine::SettingsBatch save;  // one commit for the scene's and the game's keys
   if (gameMainPtr) gameMainPtr->Save();
   gm->DataSave();
 }

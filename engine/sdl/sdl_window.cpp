@@ -24,6 +24,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int canvasW
     *error = SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that show nothing; only a driver asked for
+  // by name (SDL_VIDEODRIVER) may be one of those.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible =
+      driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (invisible && !(asked && asked[0])) {
+    *error = std::string("SDL found none, only its ") + driver + " driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   std::unique_ptr<SdlWindow> self(new SdlWindow());
   self->canvasWidth_ = canvasWidth;
   self->canvasHeight_ = canvasHeight;

@@ -19,7 +19,8 @@ namespace engine::sdl {
 
 class SdlWindow final {
  public:
-  // Null, with the reason in *error, when there is no display.
+  // Null, with the reason in *error, when there is no display: also when SDL finds only a
+  // driver that shows nothing, unless SDL_VIDEODRIVER asked for it.
   static std::unique_ptr<SdlWindow> open(const std::string& title, int canvasWidth,
                                          int canvasHeight, std::string* error);
   ~SdlWindow();

@@ -40,13 +40,20 @@ class HeadlessHost : public ::testing::Test {
   ~HeadlessHost() override { std::filesystem::remove_all(dir); }
 
   // Runs the script in the test folder with its data folder "data"; extra options come last,
-  // so a later --clock wins.
+  // so a later --clock (or --script) wins.
   RunResult run(const std::string& script, const std::string& extra = "") {
     std::ofstream(dir / "script.txt") << script;
-    const std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=offscreen " +
-                                "SDL_AUDIODRIVER=dummy '" CANDYSHOP_BINARY "' --headless " +
-                                "--script script.txt --data data --seed 7 --clock 1800000000 " +
-                                extra + " > out.txt 2> err.txt";
+    return runShell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" CANDYSHOP_BINARY
+                    "' --headless --script script.txt --data data --seed 7 --clock 1800000000 " +
+                    extra);
+  }
+
+  // Runs a shell command line that starts in the test folder; what it prints goes to
+  // out.txt and err.txt there, wherever it moves to.
+  RunResult runShell(const std::string& commandLine) {
+    const std::string folder = dir.string();
+    const std::string command = "cd '" + folder + "' && { " + commandLine + "; } > '" + folder +
+                                "/out.txt' 2> '" + folder + "/err.txt'";
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

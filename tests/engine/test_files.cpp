@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -84,6 +85,25 @@ TEST_F(FileUtilsTest, NamesOutsideTheAssetRootAreRefusedWithOneLogLine) {
   EXPECT_EQ(files().getStringFromFile("sound/SE_010.mp3"), "sound/SE_010.mp3");
 }
 
+TEST_F(FileUtilsTest, SymlinksThatLeadOutOfTheRootAreRefused) {
+  fs::create_symlink(base + "secret.txt", root + "UI/evil.png");
+  fs::create_directory_symlink(base, root + "linked");
+  fs::create_symlink(root + "title.png", root + "UI/alias.png");
+  files().setSearchPaths({"UI"});
+  for (const std::string& name :
+       {std::string("evil.png"), std::string("linked/secret.txt"), root + "linked/secret.txt"}) {
+    LogCapture capture;
+    EXPECT_EQ(files().getStringFromFile(name), "") << name;
+    EXPECT_EQ(capture.lines(),
+              std::vector<std::string>{"files: refused a name outside the asset root: " + name});
+  }
+  EXPECT_EQ(files().fullPathForFilename("alias.png"), root + "UI/alias.png");  // stays inside
+
+  fs::create_directory_symlink(root, base + "root-link");  // a root reached through a link
+  files().setAssetRoot(base + "root-link");
+  EXPECT_EQ(files().getStringFromFile("UI/btn.png"), "UI/btn.png");
+}
+
 TEST_F(FileUtilsTest, SearchPathsOutsideTheRootAreDropped) {
   LogCapture capture;
   files().setSearchPaths({"../", base, root + "UI", "sound/../../x"});
@@ -108,6 +128,17 @@ TEST_F(FileUtilsTest, WritablePathDefaultsToTheDataHome) {
   EXPECT_EQ(files().getWritablePath(), base + "home/.local/share/candyshop/");
 }
 
+TEST_F(FileUtilsTest, WithoutHomeTheDefaultComesFromThePasswordDatabase) {
+  unsetenv("XDG_DATA_HOME");
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string expected = std::string(user->pw_dir) + "/.local/share/candyshop/";
+  unsetenv("HOME");
+  EXPECT_EQ(FileUtils::defaultWritablePath(), expected);
+  setenv("HOME", "", 1);
+  EXPECT_EQ(FileUtils::defaultWritablePath(), expected);
+}
+
 TEST_F(FileUtilsTest, RemoveFileStaysInsideTheWritablePath) {
   files().setWritablePath(base + "data");
   const std::string saved = files().getWritablePath() + "shot.png";
@@ -119,6 +150,22 @@ TEST_F(FileUtilsTest, RemoveFileStaysInsideTheWritablePath) {
   EXPECT_TRUE(files().removeFile(saved));
   EXPECT_FALSE(fs::exists(saved));
   EXPECT_TRUE(fs::exists(base + "secret.txt"));
+}
+
+TEST_F(FileUtilsTest, RemoveFileDoesNotFollowAFolderLinkOutOfTheWritablePath) {
+  files().setWritablePath(base + "data");
+  const std::string data = files().getWritablePath();
+  write(base + "outside/victim.txt", "keep");
+  fs::create_directory_symlink(base + "outside", data + "out");
+  fs::create_symlink(base + "outside/victim.txt", data + "link.txt");
+  LogCapture capture;
+  EXPECT_FALSE(files().removeFile(data + "out/victim.txt"));
+  EXPECT_EQ(capture.lines(),
+            std::vector<std::string>{"files: refused to remove a file outside the writable path: " +
+                                     data + "out/victim.txt"});
+  EXPECT_TRUE(files().removeFile(data + "link.txt"));  // the link goes, not its target
+  EXPECT_FALSE(fs::is_symlink(data + "link.txt"));
+  EXPECT_TRUE(fs::exists(base + "outside/victim.txt"));
 }
 
 TEST_F(FileUtilsTest, AbsolutePathTest) {

@@ -6,9 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/director.h"
@@ -105,10 +109,14 @@ TEST_F(HttpTest, AnAnswerDroppedByAnEngineResetReleasesItsRequest) {
   EXPECT_TRUE(answers.empty());
 }
 
-// A one-connection server on the loopback address that answers with a fixed reply.
+// A one-connection server on the loopback address that answers with a fixed reply: at
+// once, once released, or a byte at a time until the client hangs up.
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string reply) : reply_(std::move(reply)) {
+  enum class Pace { kAtOnce, kWhenReleased, kDrip };
+
+  explicit LoopbackServer(std::string reply, Pace pace = Pace::kAtOnce)
+      : reply_(std::move(reply)), pace_(pace) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -122,6 +130,7 @@ class LoopbackServer {
     thread_ = std::thread([this] { serveOnce(); });
   }
   ~LoopbackServer() {
+    release();
     shutdown(listener_, SHUT_RDWR);
     thread_.join();
     close(listener_);
@@ -130,6 +139,20 @@ class LoopbackServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
   const std::string& request() const { return request_; }
+
+  // True once the whole request has arrived; bounded.
+  bool waitForRequest() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return requested_; });
+  }
+  // Lets a held reply go, and ends a drip.
+  void release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
 
  private:
   void serveOnce() {
@@ -141,22 +164,39 @@ class LoopbackServer {
       if (got <= 0) break;
       request_.append(buffer, static_cast<std::size_t>(got));
     }
-    std::size_t sent = 0;
-    while (sent < reply_.size()) {
-      const ssize_t put =
-          send(connection, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);
+    std::unique_lock<std::mutex> lock(mutex_);
+    requested_ = true;
+    changed_.notify_all();
+    if (pace_ == Pace::kWhenReleased) changed_.wait(lock, [this] { return released_; });
+    const std::size_t chunk = pace_ == Pace::kDrip ? 1 : reply_.size();
+    for (std::size_t sent = 0; sent < reply_.size();) {
+      const ssize_t put = send(connection, reply_.data() + sent,
+                               std::min(chunk, reply_.size() - sent), MSG_NOSIGNAL);
       if (put <= 0) break;
       sent += static_cast<std::size_t>(put);
+      if (pace_ == Pace::kDrip &&
+          changed_.wait_for(lock, std::chrono::milliseconds(20), [this] { return released_; }))
+        break;
     }
     close(connection);
   }
 
   std::string reply_;
+  Pace pace_;
   std::string request_;
   int listener_ = -1;
   int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool requested_ = false;
+  bool released_ = false;
   std::thread thread_;
 };
+
+std::string replyWithBody(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
 
 TEST_F(HttpTest, ARealGetOverTheLoopback) {
   const struct {
@@ -182,6 +222,52 @@ TEST_F(HttpTest, ARealGetOverTheLoopback) {
     EXPECT_EQ(server.request().rfind("GET /notice.json HTTP/1.1\r\n", 0), 0u);
   }
   EXPECT_EQ(answers[0].error, "response too large");
+}
+
+TEST_F(HttpTest, ATransferThatHangsHoldsUpNoOther) {
+  LoopbackServer hanging(replyWithBody("slow"), LoopbackServer::Pace::kWhenReleased);
+  LoopbackServer quick(replyWithBody("quick"));
+  get(hanging.url("/slow"));
+  ASSERT_TRUE(hanging.waitForRequest());
+  get(quick.url("/quick"));
+  waitForAnswers(1);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].body, "quick");
+
+  hanging.release();
+  waitForAnswers(2);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1].body, "slow");
+}
+
+TEST_F(HttpTest, ADrippingTransferEndsAtItsOwnTimeBound) {
+  HttpClient::getInstance()->setTimeouts(std::chrono::seconds(5), std::chrono::milliseconds(300));
+  LoopbackServer dripping(replyWithBody(std::string(100000, 'x')), LoopbackServer::Pace::kDrip);
+  get(dripping.url("/drip"));
+  waitForAnswers(1);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].status, 0);
+  EXPECT_TRUE(answers[0].body.empty());
+  EXPECT_NE(answers[0].error.find("timed out"), std::string::npos) << answers[0].error;
+}
+
+TEST_F(HttpTest, AfterDestroyInstanceAnAbortedTransferIsNotAnswered) {
+  LoopbackServer hanging(replyWithBody("late"), LoopbackServer::Pace::kWhenReleased);
+  get(hanging.url("/slow"));
+  ASSERT_TRUE(hanging.waitForRequest());
+  HttpClient::destroyInstance();
+  engine.runFrames(3);
+  EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(HttpTest, AfterDestroyInstanceAnAnswerDueNextFrameIsDropped) {
+  HttpClient::getInstance()->setResponder([](const std::string&) {
+    return HttpResult{200, "x", ""};
+  });
+  get("http://seam.invalid/");
+  HttpClient::destroyInstance();
+  engine.runFrames(1);
+  EXPECT_TRUE(answers.empty());
 }
 
 }  // namespace

@@ -114,6 +114,74 @@ TEST_F(MemorySettingsTest, FailedFlushKeepsKeysPending) {
   EXPECT_EQ(memory->writes(), (SettingsChanges{{"money", 5}}));
 }
 
+TEST_F(MemorySettingsTest, FlushesInsideABatchCommitOnceAtTheOutermostEnd) {
+  {
+    engine::SettingsBatch save;
+    settings().setIntegerForKey("money", 400);
+    settings().flush();
+    {
+      engine::SettingsBatch inner;
+      settings().setBoolForKey("onSE", true);
+      settings().flush();
+    }
+    EXPECT_EQ(memory->flushCount(), 0);
+    settings().setIntegerForKey("save", 1);
+    settings().setIntegerForKey("money", 380);  // a later value of a pending key
+    settings().flush();
+    EXPECT_EQ(memory->flushCount(), 0);
+  }
+  EXPECT_EQ(memory->flushCount(), 1);
+  EXPECT_EQ(memory->writes(), (SettingsChanges{{"money", 380}, {"onSE", 1}, {"save", 1}}));
+
+  {
+    engine::SettingsBatch noFlush;
+    settings().setIntegerForKey("money", 1);
+  }
+  EXPECT_EQ(memory->flushCount(), 1);  // a batch without a flush commits nothing
+  EXPECT_EQ(settings().pendingCount(), 1u);
+}
+
+TEST_F(MemorySettingsTest, AFailedBatchStoresNoneOfItsKeysAndKeepsThemAll) {
+  memory->setFailWrites(true);
+  {
+    engine::SettingsBatch save;
+    settings().setIntegerForKey("money", 400);
+    settings().flush();
+    settings().setBoolForKey("isSiire", true);
+    settings().flush();
+  }
+  EXPECT_EQ(memory->flushCount(), 1);
+  EXPECT_TRUE(memory->data().empty());
+  EXPECT_EQ(settings().pendingCount(), 2u);
+  memory->setFailWrites(false);
+  settings().flush();
+  EXPECT_EQ(memory->writes(), (SettingsChanges{{"money", 400}, {"isSiire", 1}}));
+}
+
+TEST_F(MemorySettingsTest, FailingSavesAreLoggedOnceAndTheRecoveryOnce) {
+  LogCapture capture;
+  memory->setFailWrites(true);
+  for (int second = 0; second < 4; ++second) {
+    settings().setIntegerForKey("money", 100 + second);
+    settings().flush();
+  }
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0],
+            "settings: saving failed (write failed); unsaved changes are kept for the next save");
+
+  memory->setFailWrites(false);
+  settings().flush();
+  settings().flush();
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.lines()[1], "settings: saving works again");
+  EXPECT_EQ(memory->writes(), (SettingsChanges{{"money", 103}}));
+
+  memory->setFailWrites(true);  // a new spell of failures is reported again
+  settings().setIntegerForKey("money", 7);
+  settings().flush();
+  EXPECT_EQ(capture.lines().size(), 3u);
+}
+
 class SqliteSettingsTest : public ::testing::Test {
  protected:
   ~SqliteSettingsTest() override { UserDefault::reset(); }
@@ -157,6 +225,29 @@ TEST_F(SqliteSettingsTest, FlushWritesOnlyChangedRows) {
   settings().flush();
 
   EXPECT_EQ(queryColumn(path, "SELECT key FROM written"), std::vector<std::string>{"b"});
+}
+
+TEST_F(SqliteSettingsTest, AFileThatRefusesWritesIsLoggedOnceAndCatchesUpAfter) {
+  execSql(path,
+          "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+          "CREATE TRIGGER full BEFORE INSERT ON settings "
+          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
+  useStore();
+  LogCapture capture;
+  for (int second = 0; second < 4; ++second) {
+    settings().setIntegerForKey("money", 100 + second);
+    settings().flush();
+  }
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0],
+            "settings: saving failed (database or disk is full); unsaved changes are kept for "
+            "the next save");
+  EXPECT_EQ(settings().pendingCount(), 1u);
+
+  execSql(path, "DROP TRIGGER full");
+  settings().flush();
+  EXPECT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(SqliteSettings(path).load(), (engine::SettingsMap{{"money", 103}}));
 }
 
 struct DamageCase {
