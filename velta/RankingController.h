@@ -13,7 +13,8 @@ class RankingInitializer final {
   RankingInitializer() = delete;
   static void prepare(const char* id);
   static bool isPrepared() { return _isPrepared.load(); }
-  static void setPrepared() { _isPrepared.store(true); }  // set from the host's thread, once
+  static void setPrepared() { _isPrepared.store(true); }     // set from the host's thread, once
+  static void resetForTests() { _isPrepared.store(false); }  // not prepared, as at start
 
  private:
   static std::atomic<bool> _isPrepared;

@@ -11,6 +11,11 @@ VeltaCore* VeltaCore::getInstance() {
   return _instance;
 }
 
+void VeltaCore::resetInstance() {
+  delete _instance;
+  _instance = nullptr;
+}
+
 VeltaCore::VeltaCore()
     : adBannerHeight(Util::getAdBannerHeight()), adIconHeight(Util::getAdIconHeight()) {}
 

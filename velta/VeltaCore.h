@@ -1,5 +1,5 @@
 // The in-house library's core: the ad controller slots and the host's ad view heights,
-// made on first use and never destroyed.
+// made on first use.
 #pragma once
 
 namespace velta {
@@ -9,6 +9,7 @@ class AdController;
 class VeltaCore final {
  public:
   static VeltaCore* getInstance();
+  static void resetInstance();  // tests: the next getInstance asks the host again
 
   AdController* getAdBottomContoller() const { return adBottomController; }
   AdController* getAdIconZoneContoller1() const { return adIconZoneController1; }

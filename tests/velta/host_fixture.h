@@ -12,6 +12,10 @@
 #include "engine/director.h"
 #include "engine/java_bridge.h"
 #include "engine/testing.h"
+#include "velta/RankingController.h"
+#include "velta/VeltaCore.h"
+#include "velta/ads/AdInterstitialManager.h"
+#include "velta/ads/AdManager.h"
 
 struct HostCallRecord {
   std::string method;
@@ -21,14 +25,14 @@ struct HostCallRecord {
 class HostTest : public ::testing::Test {
  protected:
   HostTest() {
-    GameManager::ResetInstance();
+    resetLibrary();
     auto owned = std::make_unique<engine::JavaRegistry>();
     registry = owned.get();
     engine::java::setBackend(std::move(owned));
   }
   ~HostTest() override {
     engine::java::setBackend(nullptr);
-    GameManager::ResetInstance();
+    resetLibrary();
   }
 
   // Registers classPath.name(signature); it records its calls and answers result.
@@ -50,6 +54,14 @@ class HostTest : public ::testing::Test {
   }
   int intArg(std::size_t call, std::size_t index) const {
     return std::get<int>(calls.at(call).args.at(index));
+  }
+  // The library's process-wide state, as a fresh process starts it.
+  static void resetLibrary() {
+    GameManager::ResetInstance();
+    velta::VeltaCore::resetInstance();
+    AdManager::ResetInstance();
+    AdInterstitialManager::ResetInstance();
+    velta::RankingInitializer::resetForTests();
   }
 
   engine::testing::TestEngine testEngine;

@@ -35,7 +35,10 @@ class NotificationTest : public HostTest {
     velta::NotificationController::setNoticeUrl(kUrl);
     host(kUtil, "isEnableUseNetwork", "()Z", true);
   }
-  ~NotificationTest() override { HttpClient::destroyInstance(); }
+  ~NotificationTest() override {
+    HttpClient::destroyInstance();
+    velta::NotificationController::setNoticeUrl("");
+  }
 
   void answer(long status, std::string body) {
     HttpClient::getInstance()->setResponder([this, status, body](const std::string& url) {

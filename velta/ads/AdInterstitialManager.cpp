@@ -16,6 +16,11 @@ AdInterstitialManager* AdInterstitialManager::GetInstance() {
   return mySingleton;
 }
 
+void AdInterstitialManager::ResetInstance() {
+  delete mySingleton;
+  mySingleton = nullptr;
+}
+
 void AdInterstitialManager::registerId(TYPE type, int interval, float delay) {
   if (interval < 1) {
     engine::log("ads: interstitial type %d: interval %d raised to 1", static_cast<int>(type),

@@ -17,7 +17,8 @@ class AdInterstitialManager final {
  public:
   enum TYPE : int {};  // the library's users give the kinds; any int names one
 
-  static AdInterstitialManager* GetInstance();  // made on first use, never destroyed
+  static AdInterstitialManager* GetInstance();  // made on first use
+  static void ResetInstance();                  // tests: the next GetInstance makes a fresh object
 
   // A type registered before keeps its first context. An interval below 1 is taken as 1.
   void registerId(TYPE type, int interval, float delay);

@@ -9,6 +9,11 @@ AdManager* AdManager::GetInstance() {
   return mySingleton;
 }
 
+void AdManager::ResetInstance() {
+  delete mySingleton;
+  mySingleton = nullptr;
+}
+
 // The controllers are only fetched: showing through them is left to the library's users.
 void AdManager::ShowBanner(POSITION position) const {
   velta::VeltaCore* core = velta::VeltaCore::getInstance();

@@ -6,7 +6,8 @@ class AdManager final {
  public:
   enum POSITION { POSITION_TOP = 0, POSITION_BOTTOM = 1 };
 
-  static AdManager* GetInstance();  // made on first use, never destroyed
+  static AdManager* GetInstance();  // made on first use
+  static void ResetInstance();      // tests: the next GetInstance makes a fresh object
 
   void ShowBanner(POSITION position) const;
   void HideBanner() const {}
