@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "jvm_host.h"
 #include "support/game_fixture.h"
+#include "support/velta_reset.h"
 
 // Strings as the host meets them: Japanese text, and empty ones.
 inline constexpr const char* kText = "駄菓子屋のおばあちゃん";
@@ -15,8 +16,14 @@ inline constexpr const char* kImage = "/sdcard/写真/きなこ棒.png";
 
 class JvmTest : public GameTest {
  protected:
-  JvmTest() { jvm.takeCalls(); }
-  ~JvmTest() override { EXPECT_FALSE(jvm.exceptionPending()); }
+  JvmTest() {
+    resetVeltaState();
+    jvm.takeCalls();
+  }
+  ~JvmTest() override {
+    EXPECT_FALSE(jvm.exceptionPending());
+    resetVeltaState();
+  }
 
   std::vector<std::string> Calls() { return jvm.takeCalls(); }
   static void SetFrameSize(float width, float height) {

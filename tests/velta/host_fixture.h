@@ -12,10 +12,7 @@
 #include "engine/director.h"
 #include "engine/java_bridge.h"
 #include "engine/testing.h"
-#include "velta/RankingController.h"
-#include "velta/VeltaCore.h"
-#include "velta/ads/AdInterstitialManager.h"
-#include "velta/ads/AdManager.h"
+#include "support/velta_reset.h"
 
 struct HostCallRecord {
   std::string method;
@@ -58,10 +55,7 @@ class HostTest : public ::testing::Test {
   // The library's process-wide state, as a fresh process starts it.
   static void resetLibrary() {
     GameManager::ResetInstance();
-    velta::VeltaCore::resetInstance();
-    AdManager::ResetInstance();
-    AdInterstitialManager::ResetInstance();
-    velta::RankingInitializer::resetForTests();
+    resetVeltaState();
   }
 
   engine::testing::TestEngine testEngine;
