@@ -4,10 +4,12 @@
 // headless runs take screenshots with it; the window shows its canvas.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render.h"
@@ -21,7 +23,12 @@ namespace engine::sdl {
 
 class SoftwareRenderer final : public RenderBackend {
  public:
-  SoftwareRenderer(int width, int height);  // the canvas, in design units
+  // fast: the premultiplied blend through row spans, unrotated quads through one table of
+  // texel columns; the same pixels as generalOnly, which draws every pixel through the
+  // blend factors (the benchmarks' baseline).
+  enum class Paths { fast, generalOnly };
+  SoftwareRenderer(int width, int height,
+                   Paths paths = Paths::fast);  // the canvas, in design units
   void render(const std::vector<DrawItem>& items) override;
 
   const Image& canvas() const { return canvas_; }      // premultiplied, opaque
@@ -31,13 +38,16 @@ class SoftwareRenderer final : public RenderBackend {
   void readFramePixels(int x, int y, int width, int height, std::uint8_t* out) const;
 
  private:
-  struct Quad;
   const Image* pixelsOf(const Texture2D* texture);  // null when unreadable (logged once)
-  void drawQuad(const Quad& quad);
+  // A frame stored turned in its atlas, turned upright; null when it leaves the atlas.
+  const Image* uprightFrame(const Image* atlas, const Rect& rect);
 
   Image canvas_;
+  Paths paths_;
+  std::vector<std::ptrdiff_t> columns_;    // the fast path's texel columns, kept between quads
   std::map<std::string, Image> textures_;  // premultiplied pixels by texture path
   std::set<std::string> unreadable_;
+  std::map<std::tuple<const Image*, int, int, int, int>, Image> upright_;  // by atlas and frame
 };
 
 }  // namespace engine::sdl
