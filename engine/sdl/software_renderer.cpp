@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/layer.h"
@@ -26,6 +30,13 @@ constexpr std::uint8_t kClearPixel[4] = {0, 0, 0, 255};  // the canvas's clear c
 constexpr std::ptrdiff_t kOutside = -1;                  // a sample off the area or the texture
 constexpr std::uint32_t kLowBytes = 0x00FF00FFu;         // bytes 0 and 2 of a pixel word
 constexpr std::uint32_t kHalf = 0x00800080u;             // 128 in both 16-bit lanes
+constexpr int kBands = 16;  // row bands of a threaded frame, more than threads: they share the load
+constexpr int kMaxThreads = 4;  // more only wait on memory, and the game needs its own core
+
+int threadsFor(int threads) {
+  if (threads > 0) return threads;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+}
 
 // The GL blend factor for one channel, 0..255.
 int blendFactor(std::uint32_t code, const int* src, const int* dst, int channel) {
@@ -182,12 +193,11 @@ class Sampler {
     return base_ ? base_ + alongY + alongX : nullptr;
   }
 
-  // The same in steps, for a textured quad whose whole frame lies in its texture: then
-  // every point inside the area has its texel.
+  // The same in steps, for an upright textured frame that lies in its texture: then every
+  // point inside the area has its texel.
   bool frameInTexture() const {
-    const int across = rotated_ ? areaH_ : areaW_, down = rotated_ ? areaW_ : areaH_;
-    return base_ && areaW_ > 0 && areaH_ > 0 && rectX_ >= 0 && rectY_ >= 0 &&
-           rectX_ + across <= width_ && rectY_ + down <= height_;
+    return base_ && !rotated_ && areaW_ > 0 && areaH_ > 0 && rectX_ >= 0 && rectY_ >= 0 &&
+           rectX_ + areaW_ <= width_ && rectY_ + areaH_ <= height_;
   }
   float areaX(float nodeX) const {
     return (flipX_ ? content_.width - nodeX : nodeX) - area_.getMinX();
@@ -197,9 +207,7 @@ class Sampler {
   }
   bool inside(float lx, float ly) const { return insideX(lx) && insideY(ly); }
   const std::uint8_t* texelInFrame(float lx, float ly) const {
-    const int u = texelU(lx), v = texelV(ly);
-    return rotated_ ? base_ + rowBytes(rectY_ + u) + 4 * (rectX_ + areaH_ - 1 - v)
-                    : base_ + rowBytes(rectY_ + v) + 4 * (rectX_ + u);
+    return base_ + rowBytes(rectY_ + texelV(ly)) + 4 * (rectX_ + texelU(lx));
   }
 
  private:
@@ -409,9 +417,11 @@ void drawTurned(Image& canvas, const Box& box, const AffineTransform& inverse,
 
 // The premultiplied blend, the game's usual one, takes the fast paths where they apply; the
 // rest, and every quad of a generalOnly renderer, the general one.
-void drawQuad(Image& canvas, const Quad& q, SoftwareRenderer::Paths paths,
+void drawQuad(Image& canvas, const Quad& q, SoftwareRenderer::Paths paths, int rowsFrom, int rowsTo,
               std::vector<std::ptrdiff_t>& columns) {
-  const Box box = coverage(q, canvas.width, canvas.height);
+  Box box = coverage(q, canvas.width, canvas.height);
+  box.y0 = std::max(box.y0, rowsFrom);
+  box.y1 = std::min(box.y1, rowsTo);
   if (box.empty()) return;
   const AffineTransform inverse = q.toDesign.inverse();
   const Sampler sampler(q);
@@ -436,8 +446,11 @@ void drawQuad(Image& canvas, const Quad& q, SoftwareRenderer::Paths paths,
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(int width, int height, Paths paths)
-    : canvas_(width, height), paths_(paths) {}
+SoftwareRenderer::SoftwareRenderer(int width, int height, Paths paths, int threads)
+    : canvas_(width, height),
+      paths_(paths),
+      threads_(threadsFor(threads)),
+      workers_(threads_ - 1) {}
 
 const Image* SoftwareRenderer::pixelsOf(const Texture2D* texture) {
   if (!texture) return nullptr;
@@ -473,10 +486,8 @@ const Image* SoftwareRenderer::uprightFrame(const Image* atlas, const Rect& rect
 
 void SoftwareRenderer::render(const std::vector<DrawItem>& items) {
   if (canvas_.empty()) return;
-  for (int x = 0; x < canvas_.width; ++x) std::memcpy(canvas_.pixel(x, 0), kClearPixel, 4);
-  for (int y = 1; y < canvas_.height; ++y)
-    std::memcpy(canvas_.pixel(0, y), canvas_.pixel(0, 0),
-                static_cast<std::size_t>(canvas_.width) * 4);
+  std::vector<Quad> quads;
+  quads.reserve(items.size());
   for (const DrawItem& item : items) {
     Quad quad;
     quad.toDesign = item.transform;
@@ -512,8 +523,19 @@ void SoftwareRenderer::render(const std::vector<DrawItem>& items) {
     const int rgb[3] = {colour.r, colour.g, colour.b};
     for (int c = 0; c < 3; ++c) quad.tint[c] = rgb[c] * opacity / 255;
     quad.tint[3] = opacity;
-    drawQuad(canvas_, quad, paths_, columns_);
+    quads.push_back(quad);
   }
+  const int bands = threads_ > 1 ? kBands : 1;
+  workers_.run(bands, [&](int band) {
+    const int from = canvas_.height * band / bands, to = canvas_.height * (band + 1) / bands;
+    if (from >= to) return;  // a canvas of fewer rows than bands
+    for (int x = 0; x < canvas_.width; ++x) std::memcpy(canvas_.pixel(x, from), kClearPixel, 4);
+    for (int y = from + 1; y < to; ++y)
+      std::memcpy(canvas_.pixel(0, y), canvas_.pixel(0, from),
+                  static_cast<std::size_t>(canvas_.width) * 4);
+    std::vector<std::ptrdiff_t> columns;
+    for (const Quad& quad : quads) drawQuad(canvas_, quad, paths_, from, to, columns);
+  });
 }
 
 void SoftwareRenderer::readFramePixels(int x, int y, int width, int height,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "engine/sdl/band_workers.h"
 #include "engine/sdl/image_io.h"
 
 namespace engine {
@@ -23,12 +24,13 @@ namespace engine::sdl {
 
 class SoftwareRenderer final : public RenderBackend {
  public:
-  // fast: the premultiplied blend through row spans, unrotated quads through one table of
+  // fast: the premultiplied blend through row spans, unturned quads through one table of
   // texel columns; the same pixels as generalOnly, which draws every pixel through the
-  // blend factors (the benchmarks' baseline).
+  // blend factors (the benchmark's baseline).
   enum class Paths { fast, generalOnly };
-  SoftwareRenderer(int width, int height,
-                   Paths paths = Paths::fast);  // the canvas, in design units
+  // The canvas in design units. threads draw bands of rows side by side, the same pixels
+  // with any count; 0 takes the cores there are, up to 4.
+  SoftwareRenderer(int width, int height, Paths paths = Paths::fast, int threads = 0);
   void render(const std::vector<DrawItem>& items) override;
 
   const Image& canvas() const { return canvas_; }      // premultiplied, opaque
@@ -44,10 +46,11 @@ class SoftwareRenderer final : public RenderBackend {
 
   Image canvas_;
   Paths paths_;
-  std::vector<std::ptrdiff_t> columns_;    // the fast path's texel columns, kept between quads
+  int threads_;
   std::map<std::string, Image> textures_;  // premultiplied pixels by texture path
   std::set<std::string> unreadable_;
   std::map<std::tuple<const Image*, int, int, int, int>, Image> upright_;  // by atlas and frame
+  BandWorkers workers_;
 };
 
 }  // namespace engine::sdl
