@@ -1,7 +1,7 @@
 // The desktop host's frame costs on the game scene with 50 children: the game's own update
-// without drawing; the software renderer at 640 x 1136, its fast paths beside the general
-// per-pixel path as the baseline; and the whole windowed frame (update, draw and present)
-// on SDL's dummy video driver.
+// without drawing; the software renderer at 640 x 1136, its fast paths on one thread and as
+// the host runs them, after the general per-pixel path as the baseline, with the ratio to
+// it; and the whole windowed frame (update, draw and present) on SDL's dummy video driver.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -41,35 +41,42 @@ void BM_GameSceneFrameWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
-// Each iteration draws the scene three times: the general path on one thread (the
-// baseline), the fast paths on one thread, and the renderer as the host makes it, whose
-// time is the one shown. The counters hold each one's mean and the baseline's ratios to
-// the fast ones.
-void BM_SoftwareRendererFrame640x1136(benchmark::State& state) {
+// The general path's mean frame, for the fast paths' ratio: its benchmark runs first.
+double gBaselineMs = 0;
+
+// The scene as it stands drawn again and again, each renderer on its own so its textures
+// and canvas stay as warm as in the host.
+void BM_SoftwareRendererFrame640x1136(benchmark::State& state, SoftwareRenderer::Paths paths,
+                                      int threads) {
   FiftyKidsScene scene(CANDYSHOP_ASSET_DIR);
-  SoftwareRenderer baseline(kCanvasWidth, kCanvasHeight, SoftwareRenderer::Paths::generalOnly, 1);
-  SoftwareRenderer oneThread(kCanvasWidth, kCanvasHeight, SoftwareRenderer::Paths::fast, 1);
-  SoftwareRenderer host(kCanvasWidth, kCanvasHeight);
+  SoftwareRenderer renderer(kCanvasWidth, kCanvasHeight, paths, threads);
   const std::vector<engine::DrawItem> items = engine::buildDrawList(scene.scene());
-  for (SoftwareRenderer* renderer : {&baseline, &oneThread, &host})
-    renderer->render(items);  // decodes the atlases once
-  double baselineMs = 0, oneThreadMs = 0, hostMs = 0;
+  renderer.render(items);  // decodes the atlases once
+  double totalMs = 0;
   for (auto _ : state) {
-    baselineMs += millisecondsToRender(baseline, items);
-    oneThreadMs += millisecondsToRender(oneThread, items);
-    const double ms = millisecondsToRender(host, items);
-    hostMs += ms;
+    const double ms = millisecondsToRender(renderer, items);
+    totalMs += ms;
     state.SetIterationTime(ms / 1000);
   }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["baseline_ms"] = baselineMs / frames;
-  state.counters["fast_1_thread_ms"] = oneThreadMs / frames;
-  state.counters["fast_ms"] = hostMs / frames;
-  state.counters["ratio"] = baselineMs / hostMs;
-  state.counters["ratio_1_thread"] = baselineMs / oneThreadMs;
+  const double meanMs = totalMs / static_cast<double>(state.iterations());
+  if (paths == SoftwareRenderer::Paths::generalOnly) {
+    gBaselineMs = meanMs;
+  } else if (gBaselineMs > 0) {
+    state.counters["ratio"] = gBaselineMs / meanMs;  // how many times faster than the baseline
+  }
   state.counters["kids"] = scene.kids();
 }
-BENCHMARK(BM_SoftwareRendererFrame640x1136)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareRendererFrame640x1136, baseline_general_path_1_thread,
+                  SoftwareRenderer::Paths::generalOnly, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareRendererFrame640x1136, fast_1_thread, SoftwareRenderer::Paths::fast, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareRendererFrame640x1136, fast_as_the_host, SoftwareRenderer::Paths::fast,
+                  0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The windowed host's frame as SdlWindow::runFrame makes it: events, the game's update,
 // the draw and the present. SDL_VIDEODRIVER may name another driver, offscreen say.

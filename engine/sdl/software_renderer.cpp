@@ -175,14 +175,14 @@ class Sampler {
         height_(q.texture ? q.texture->height : 0) {}
 
   std::ptrdiff_t alongX(float nodeX) const {
-    const float lx = areaX(nodeX);
+    const float lx = flipX_ ? areaX<true>(nodeX) : areaX<false>(nodeX);
     if (!insideX(lx)) return kOutside;
     if (!base_) return 0;
     const int u = texelU(lx);
     return rotated_ ? checkedRow(rectY_ + u) : checkedColumn(rectX_ + u);
   }
   std::ptrdiff_t alongY(float nodeY) const {
-    const float ly = areaY(nodeY);
+    const float ly = flipY_ ? areaY<true>(nodeY) : areaY<false>(nodeY);
     if (!insideY(ly)) return kOutside;
     if (!base_) return 0;
     const int v = texelV(ly);
@@ -199,11 +199,16 @@ class Sampler {
     return base_ && !rotated_ && areaW_ > 0 && areaH_ > 0 && rectX_ >= 0 && rectY_ >= 0 &&
            rectX_ + areaW_ <= width_ && rectY_ + areaH_ <= height_;
   }
+  bool flippedX() const { return flipX_; }
+  bool flippedY() const { return flipY_; }
+  // The point in the area, its x from the left and y from the bottom, as the flips say.
+  template <bool kFlipX>
   float areaX(float nodeX) const {
-    return (flipX_ ? content_.width - nodeX : nodeX) - area_.getMinX();
+    return (kFlipX ? content_.width - nodeX : nodeX) - area_.getMinX();
   }
+  template <bool kFlipY>
   float areaY(float nodeY) const {
-    return (flipY_ ? content_.height - nodeY : nodeY) - area_.getMinY();
+    return (kFlipY ? content_.height - nodeY : nodeY) - area_.getMinY();
   }
   bool inside(float lx, float ly) const { return insideX(lx) && insideY(ly); }
   const std::uint8_t* texelInFrame(float lx, float ly) const {
@@ -396,15 +401,15 @@ bool drawAxisAligned(Image& canvas, const Box& box, const AffineTransform& inver
 
 // Turned or skewed, its frame in the texture: a row's samples are one run, as the steps
 // along it are equal, found by the area test alone; the walk leaves the row where it ends.
-template <typename Blend>
-void drawTurned(Image& canvas, const Box& box, const AffineTransform& inverse,
-                const Sampler& sampler, Blend blend) {
+template <bool kFlipX, bool kFlipY, typename Blend>
+void drawTurnedRows(Image& canvas, const Box& box, const AffineTransform& inverse,
+                    const Sampler& sampler, Blend blend) {
   for (int y = box.y0; y < box.y1; ++y) {
     point n = rowStart(inverse, box, y, canvas.height);
     std::uint8_t* out = canvas.pixel(box.x0, y);
     bool entered = false;
     for (int x = box.x0; x < box.x1; ++x, out += 4, n.x += inverse.a, n.y += inverse.b) {
-      const float lx = sampler.areaX(n.x), ly = sampler.areaY(n.y);
+      const float lx = sampler.areaX<kFlipX>(n.x), ly = sampler.areaY<kFlipY>(n.y);
       if (!sampler.inside(lx, ly)) {
         if (entered) break;
         continue;
@@ -413,6 +418,17 @@ void drawTurned(Image& canvas, const Box& box, const AffineTransform& inverse,
       blend(sampler.texelInFrame(lx, ly), out);
     }
   }
+}
+
+template <typename Blend>
+void drawTurned(Image& canvas, const Box& box, const AffineTransform& inverse,
+                const Sampler& sampler, Blend blend) {
+  if (sampler.flippedX()) {
+    if (sampler.flippedY()) return drawTurnedRows<true, true>(canvas, box, inverse, sampler, blend);
+    return drawTurnedRows<true, false>(canvas, box, inverse, sampler, blend);
+  }
+  if (sampler.flippedY()) return drawTurnedRows<false, true>(canvas, box, inverse, sampler, blend);
+  drawTurnedRows<false, false>(canvas, box, inverse, sampler, blend);
 }
 
 // The premultiplied blend, the game's usual one, takes the fast paths where they apply; the
@@ -467,21 +483,30 @@ const Image* SoftwareRenderer::pixelsOf(const Texture2D* texture) {
   return &textures_.emplace(path, std::move(image)).first->second;
 }
 
-// Sampled turned, a frame's row runs down the atlas, a texture row a pixel: an upright copy
-// reads along its rows. The copy holds the texels the turned sampling picks.
-const Image* SoftwareRenderer::uprightFrame(const Image* atlas, const Rect& rect) {
+// A frame sampled in its atlas reads short pieces of rows that lie far apart, each piece on
+// another memory page (a frame turned in the atlas even reads down its columns); its own
+// copy, upright and with rows of its width, is read in order. The copy holds the texels the
+// sampling in the atlas picks.
+const Image* SoftwareRenderer::frameCopy(const Image* atlas, const Rect& rect, bool rotated) {
   const int x = static_cast<int>(rect.getMinX()), y = static_cast<int>(rect.getMinY());
   const int width = static_cast<int>(rect.size.width), height = static_cast<int>(rect.size.height);
-  if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + height > atlas->width ||
-      y + width > atlas->height)
+  const int across = rotated ? height : width, down = rotated ? width : height;
+  if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + across > atlas->width ||
+      y + down > atlas->height)
     return nullptr;
-  const auto key = std::make_tuple(atlas, x, y, width, height);
-  if (const auto found = upright_.find(key); found != upright_.end()) return &found->second;
+  if (!rotated && across == atlas->width && down == atlas->height) return atlas;
+  const auto key = std::make_tuple(atlas, x, y, width, height, rotated);
+  if (const auto found = frames_.find(key); found != frames_.end()) return &found->second;
   Image frame(width, height);
-  for (int v = 0; v < height; ++v)
+  for (int v = 0; v < height; ++v) {
+    if (!rotated) {
+      std::memcpy(frame.pixel(0, v), atlas->pixel(x, y + v), static_cast<std::size_t>(width) * 4);
+      continue;
+    }
     for (int u = 0; u < width; ++u)
       std::copy_n(atlas->pixel(x + height - 1 - v, y + u), 4, frame.pixel(u, v));
-  return &upright_.emplace(key, std::move(frame)).first->second;
+  }
+  return &frames_.emplace(key, std::move(frame)).first->second;
 }
 
 void SoftwareRenderer::render(const std::vector<DrawItem>& items) {
@@ -513,9 +538,9 @@ void SoftwareRenderer::render(const std::vector<DrawItem>& items) {
       continue;
     }
     if (quad.area.size.width <= 0 || quad.area.size.height <= 0 || opacity == 0) continue;
-    if (quad.rotated && paths_ == Paths::fast) {
-      if (const Image* upright = uprightFrame(quad.texture, quad.texRect)) {
-        quad.texture = upright;
+    if (paths_ == Paths::fast) {
+      if (const Image* frame = frameCopy(quad.texture, quad.texRect, quad.rotated)) {
+        quad.texture = frame;
         quad.texRect = Rect(0, 0, quad.texRect.size.width, quad.texRect.size.height);
         quad.rotated = false;
       }

@@ -41,15 +41,17 @@ class SoftwareRenderer final : public RenderBackend {
 
  private:
   const Image* pixelsOf(const Texture2D* texture);  // null when unreadable (logged once)
-  // A frame stored turned in its atlas, turned upright; null when it leaves the atlas.
-  const Image* uprightFrame(const Image* atlas, const Rect& rect);
+  // The frame's texels on their own, upright; the atlas itself when the frame is all of it
+  // unturned, null when the frame leaves the atlas.
+  const Image* frameCopy(const Image* atlas, const Rect& rect, bool rotated);
 
   Image canvas_;
   Paths paths_;
   int threads_;
   std::map<std::string, Image> textures_;  // premultiplied pixels by texture path
   std::set<std::string> unreadable_;
-  std::map<std::tuple<const Image*, int, int, int, int>, Image> upright_;  // by atlas and frame
+  // Frame copies by atlas, frame corner, size and turn.
+  std::map<std::tuple<const Image*, int, int, int, int, bool>, Image> frames_;
   BandWorkers workers_;
 };
 
