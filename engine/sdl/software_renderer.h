@@ -24,9 +24,10 @@ namespace engine::sdl {
 
 class SoftwareRenderer final : public RenderBackend {
  public:
-  // fast: the premultiplied blend through row spans, unturned quads through one table of
-  // texel columns; the same pixels as generalOnly, which draws every pixel through the
-  // blend factors (the benchmark's baseline).
+  // fast: the premultiplied blend a row span at a time, from frames copied out of their
+  // atlases, unturned quads through one table of texel columns; the same pixels as
+  // generalOnly, which draws every pixel through the blend factors (the benchmark's
+  // baseline) and is what fast falls back on for the other blend funcs.
   enum class Paths { fast, generalOnly };
   // The canvas in design units. threads draw bands of rows side by side, the same pixels
   // with any count; 0 takes the cores there are, up to 4.

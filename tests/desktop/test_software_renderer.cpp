@@ -158,14 +158,20 @@ class FastPathCase : public ::testing::TestWithParam<Case> {
   engine::Texture2D* texture = nullptr;
 };
 
+const engine::Rect kTurnedRect(4, 2, 20, 26);     // in the atlas as 26 x 20
+const engine::Rect kOverTheEdge(36, 20, 20, 20);  // beyond the atlas's right and bottom edges
+
 engine::Sprite* frameSprite(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
                             const engine::point& offset = {}, const engine::Size& original = {}) {
   return engine::Sprite::createWithSpriteFrame(
       engine::SpriteFrame::create(texture, rect, rotated, offset, original));
 }
 
-engine::Sprite* placed(engine::Sprite* sprite, float x, float y) {
+engine::Sprite* placed(engine::Sprite* sprite, float x, float y, float scale = 1,
+                       float rotation = 0) {
   sprite->setPosition(x, y);
+  sprite->setScale(scale);
+  sprite->setRotation(rotation);
   return sprite;
 }
 
@@ -201,16 +207,13 @@ const Case kCases[] = {
        engine::Sprite* big = placed(engine::Sprite::createWithTexture(t), 300.3f, 500.6f);
        big->setScale(2.5f, 3.7f);
        s->addChild(big);
-       engine::Sprite* small = placed(engine::Sprite::createWithTexture(t), 80.7f, 900.1f);
-       small->setScale(0.6f);
-       s->addChild(small);
+       s->addChild(placed(engine::Sprite::createWithTexture(t), 80.7f, 900.1f, 0.6f));
      }},
     {"FlippedAndMirrored",
      [](engine::Scene* s, engine::Texture2D* t) {
-       engine::Sprite* flipped = placed(engine::Sprite::createWithTexture(t), 200.2f, 300.9f);
+       engine::Sprite* flipped = placed(engine::Sprite::createWithTexture(t), 200.2f, 300.9f, 1.3f);
        flipped->setFlippedX(true);
        flipped->setFlippedY(true);
-       flipped->setScale(1.3f);
        s->addChild(flipped);
        engine::Sprite* mirrored = placed(engine::Sprite::createWithTexture(t), 400.6f, 700.4f);
        mirrored->setScale(-1.7f, 1.2f);
@@ -218,11 +221,10 @@ const Case kCases[] = {
      }},
     {"AFrameTurnedInTheAtlas",
      [](engine::Scene* s, engine::Texture2D* t) {
-       engine::Sprite* turned = placed(frameSprite(t, engine::Rect(4, 2, 20, 26), true), 320, 568);
+       engine::Sprite* turned = placed(frameSprite(t, kTurnedRect, true), 320, 568, 1.7f);
        turned->setFlippedX(true);
-       turned->setScale(1.7f);
        s->addChild(turned);
-       s->addChild(placed(frameSprite(t, engine::Rect(4, 2, 20, 26), true), 100.4f, 100.6f));
+       s->addChild(placed(frameSprite(t, kTurnedRect, true), 100.4f, 100.6f));
      }},
     {"ATrimmedFrame",
      [](engine::Scene* s, engine::Texture2D* t) {
@@ -232,47 +234,32 @@ const Case kCases[] = {
      }},
     {"TurnedTintedAndFaded",
      [](engine::Scene* s, engine::Texture2D* t) {
-       engine::Sprite* tinted = placed(engine::Sprite::createWithTexture(t), 320.2f, 400.7f);
-       tinted->setRotation(30);
-       tinted->setScale(2.2f);
+       engine::Sprite* tinted =
+           placed(engine::Sprite::createWithTexture(t), 320.2f, 400.7f, 2.2f, 30);
        tinted->setColor({200, 120, 60});
        tinted->setOpacity(180);
        s->addChild(tinted);
-       engine::Sprite* faded = placed(frameSprite(t, engine::Rect(4, 2, 20, 26), true), 500, 800);
-       faded->setRotation(-3);
-       faded->setScale(3.1f);
+       engine::Sprite* faded = placed(frameSprite(t, kTurnedRect, true), 500, 800, 3.1f, -3);
        faded->setOpacity(128);
        faded->setFlippedX(true);
        s->addChild(faded);
      }},
     {"Skewed",
      [](engine::Scene* s, engine::Texture2D* t) {
-       engine::Sprite* skewed = placed(engine::Sprite::createWithTexture(t), 300, 300);
+       engine::Sprite* skewed = placed(engine::Sprite::createWithTexture(t), 300, 300, 2);
        skewed->setRotationSkewX(12);
-       skewed->setScale(2.0f);
        s->addChild(skewed);
      }},
     {"LeavingTheCanvas",
      [](engine::Scene* s, engine::Texture2D* t) {
-       engine::Sprite* corner = placed(engine::Sprite::createWithTexture(t), 5.5f, 1130.5f);
-       corner->setScale(3);
-       s->addChild(corner);
-       engine::Sprite* turned = placed(engine::Sprite::createWithTexture(t), 636.5f, 3.5f);
-       turned->setRotation(20);
-       turned->setScale(2);
-       s->addChild(turned);
+       s->addChild(placed(engine::Sprite::createWithTexture(t), 5.5f, 1130.5f, 3));
+       s->addChild(placed(engine::Sprite::createWithTexture(t), 636.5f, 3.5f, 2, 20));
      }},
     {"FramesLeavingTheTexture",
      [](engine::Scene* s, engine::Texture2D* t) {
-       engine::Sprite* straight =
-           placed(frameSprite(t, engine::Rect(36, 20, 20, 20), false), 200, 200);
-       straight->setScale(2);
-       s->addChild(straight);
-       s->addChild(placed(frameSprite(t, engine::Rect(36, 20, 20, 20), true), 400, 400));
-       engine::Sprite* turned =
-           placed(frameSprite(t, engine::Rect(36, 20, 20, 20), false), 300, 700);
-       turned->setRotation(15);
-       s->addChild(turned);
+       s->addChild(placed(frameSprite(t, kOverTheEdge, false), 200, 200, 2));
+       s->addChild(placed(frameSprite(t, kOverTheEdge, true), 400, 400));
+       s->addChild(placed(frameSprite(t, kOverTheEdge, false), 300, 700, 1, 15));
      }},
     {"ColourLayers",
      [](engine::Scene* s, engine::Texture2D*) {
