@@ -4,6 +4,7 @@
 // it; and the whole windowed frame (update, draw and present) on SDL's dummy video driver.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -41,28 +42,34 @@ void BM_GameSceneFrameWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
-// The general path's mean frame, for the fast paths' ratio: its benchmark runs first.
-double gBaselineMs = 0;
+// The general path's median frame, for the fast paths' ratio: its benchmark runs first.
+double gBaselineMedianMs = 0;
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
 
 // The scene as it stands drawn again and again, each renderer on its own so its textures
-// and canvas stay as warm as in the host.
+// and canvas stay as warm as in the host. The ratio is of medians: a frame that lost its
+// core to another process on this shared machine does not move it.
 void BM_SoftwareRendererFrame640x1136(benchmark::State& state, SoftwareRenderer::Paths paths,
                                       int threads) {
   FiftyKidsScene scene(CANDYSHOP_ASSET_DIR);
   SoftwareRenderer renderer(kCanvasWidth, kCanvasHeight, paths, threads);
   const std::vector<engine::DrawItem> items = engine::buildDrawList(scene.scene());
   renderer.render(items);  // decodes the atlases once
-  double totalMs = 0;
+  std::vector<double> frameMs;
   for (auto _ : state) {
-    const double ms = millisecondsToRender(renderer, items);
-    totalMs += ms;
-    state.SetIterationTime(ms / 1000);
+    frameMs.push_back(millisecondsToRender(renderer, items));
+    state.SetIterationTime(frameMs.back() / 1000);
   }
-  const double meanMs = totalMs / static_cast<double>(state.iterations());
+  const double medianMs = median(frameMs);
+  state.counters["median_ms"] = medianMs;
   if (paths == SoftwareRenderer::Paths::generalOnly) {
-    gBaselineMs = meanMs;
-  } else if (gBaselineMs > 0) {
-    state.counters["ratio"] = gBaselineMs / meanMs;  // how many times faster than the baseline
+    gBaselineMedianMs = medianMs;
+  } else if (gBaselineMedianMs > 0) {
+    state.counters["ratio"] = gBaselineMedianMs / medianMs;  // times faster than the baseline
   }
   state.counters["kids"] = scene.kids();
 }
