@@ -38,7 +38,6 @@ int runWindowed(DesktopHost& host) {
   }
   engine::sdl::SoftwareRenderer renderer(static_cast<int>(canvas.width),
                                          static_cast<int>(canvas.height));
-  director->setRenderBackend(&renderer);
   engine::Renderer* frames = engine::Renderer::getInstance();
   frames->setPixelSource([&renderer](int x, int y, int width, int height, std::uint8_t* out) {
     renderer.readFramePixels(x, y, width, height, out);
@@ -50,13 +49,7 @@ int runWindowed(DesktopHost& host) {
       host.application()->applicationDidEnterBackground();  // saves, as when the app is closed
       break;
     }
-    if (window->isMinimised()) {
-      director->mainLoop();  // posted tasks still run
-      window->waitForEvent(kIdleWaitMs);
-      continue;
-    }
-    director->mainLoop();
-    window->present(renderer.canvas());
+    if (!window->runFrame(renderer, kIdleWaitMs)) continue;  // minimised: nothing drawn
     const auto frame = std::chrono::duration<double>(director->getAnimationInterval());
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));

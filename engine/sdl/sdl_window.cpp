@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/event.h"
+#include "engine/sdl/software_renderer.h"
 
 namespace engine::sdl {
 
@@ -84,6 +85,18 @@ bool SdlWindow::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
   return !closed_;
+}
+
+bool SdlWindow::runFrame(SoftwareRenderer& renderer, int idleMs) {
+  Director* director = Director::getInstance();
+  director->setRenderBackend(minimised_ ? nullptr : &renderer);
+  director->mainLoop();
+  if (minimised_) {
+    waitForEvent(idleMs);
+    return false;
+  }
+  present(renderer.canvas());
+  return true;
 }
 
 void SdlWindow::waitForEvent(int timeoutMs) {

@@ -1,7 +1,7 @@
 // The desktop window: SDL2, scaled to fit the screen with the whole canvas shown. It feeds
 // input to the engine (mouse and touch as touches in design units, Escape as the Back key,
-// minimise and restore as the application's background and foreground) and shows the
-// software renderer's canvas.
+// minimise and restore as the application's background and foreground), runs the engine's
+// frames and shows the software renderer's canvas.
 #pragma once
 
 #include <map>
@@ -17,6 +17,8 @@ union SDL_Event;
 
 namespace engine::sdl {
 
+class SoftwareRenderer;
+
 class SdlWindow final {
  public:
   // Null, with the reason in *error, when there is no display: also when SDL finds only a
@@ -29,13 +31,17 @@ class SdlWindow final {
 
   // Handles every pending event; false once the window was closed.
   bool pollEvents();
-  void waitForEvent(int timeoutMs);  // while minimised: sleep until something happens
-  void present(const Image& canvas);
-  bool isMinimised() const { return minimised_; }
+  // One engine frame drawn into the renderer's canvas and presented, once; true. Minimised,
+  // nothing could be seen: the frame draws and presents nothing (the engine's loop runs the
+  // posted tasks, the game having stopped its frames), then waits up to idleMs for an event;
+  // false.
+  bool runFrame(SoftwareRenderer& renderer, int idleMs);
 
  private:
   SdlWindow() = default;
   void updateViewSize();
+  void waitForEvent(int timeoutMs);
+  void present(const Image& canvas);
   void handle(const SDL_Event& event);
   void touch(int phase, int id, float frameX, float frameY);
 
