@@ -52,6 +52,10 @@ class FiftyKidsScene final {
     for (const char* level : {"okashiLV", "omotyaLV", "souziLV"})
       settings->setIntegerForKey(level, 1);
     settings->setIntegerForKey("siireType", 2);
+    // A save as the game writes one: stamped now, its step counts started.
+    settings->setIntegerForKey("saveTime", static_cast<int>(engine::clock::nowSeconds()));
+    settings->setIntegerForKey("gakiCreateCount", 1);
+    settings->setIntegerForKey("siireCount", 1);
     settings->setIntegerForKey("gakiNumNow", kKids);
     for (int k = 0; k < kKinds; ++k) {
       const int count = kKids / kKinds + (k < kKids % kKinds ? 1 : 0);
