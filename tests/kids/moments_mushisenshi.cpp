@@ -48,11 +48,7 @@ const Scenario kMushiSenshi[] = {
          Run(6, See().Pos(264.875061f, 330).In(STATE_WALK)),
          Script({I(0, 10, 5), F(5, 7, 6), I(-15, 15, 0), I(-15, 15, 0)}),
          Run(1, See().Pos(258.875061f, 330).In(STATE_STAY)),
-         Run(1, See()
-                    .Pos(262.388306f, 334.863861f)
-                    .Scale(1.05000007f)
-                    .Z(18.5f)
-                    .Mirrored(true)),
+         Run(1, See().Pos(262.388306f, 334.863861f).Scale(1.05000007f).Z(18.5f).Mirrored(true)),
      }},
 
     // Restored on its spot it is placed at once; counted frames 0 to 59 drift by

@@ -41,11 +41,7 @@ const Scenario kShacyo[] = {
          Run(68, See().Pos(292, 330).Skew(0.0574874766f)),
          Script({I(0, 10, 5), F(2, 4, 3), I(-15, 15, 0), I(-15, 15, 0)}),
          Run(1, See().Pos(295, 330).In(STATE_STAY).Skew(-0.428182662f)),
-         Run(1, See()
-                    .Pos(296.263336f, 332.721039f)
-                    .Skew(0.841470957f)
-                    .Scale(1.05000007f)
-                    .Z(18.5f)),
+         Run(1, See().Pos(296.263336f, 332.721039f).Skew(0.841470957f).Scale(1.05000007f).Z(18.5f)),
      }},
 
     // Gravity 0.38 brings the second landing at count 61: it stands; a draw of 4 gives

@@ -86,8 +86,8 @@ const Scenario kShougakusei[] = {
          Run(1, See().Pos(268.549835f, 330).Z(20).Mirrored(true)),
          Repeat(106, kJitter),
          Run(106, See().Pos(363.949188f, 330).In(STATE_WALK)),
-         Script({kJitter, F(0.5f, 1, 0.5f), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 30),
-                 I(0, 10, 5)}),
+         Script(
+             {kJitter, F(0.5f, 1, 0.5f), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 30), I(0, 10, 5)}),
          Run(1, See().Pos(364.849182f, 330).In(STATE_STAY)),
          Script({kJitter, I(0, 100, 20)}),
          Run(1, See().Pos(364.849182f, 330).Scale(1.05000007f).Z(18.5f).Mirrored(true)),
