@@ -67,7 +67,7 @@ const Scenario kShacyo[] = {
 
     // Restored on its spot it is placed there at once; a draw of 30 rests until the count
     // passes 100, then it walks at 3 to spot 5, wobbling sin(f x 0.5), is placed on it,
-    // and a draw of 60 sets it off again at once.
+    // and a draw of 50 sets it off again at once.
     {"RestsAHundredFramesAndWalksOnToItsSpot",
      CGaki::SHACYO,
      true,
@@ -81,7 +81,7 @@ const Scenario kShacyo[] = {
          Run(1, See().Pos(310, 510)),
          Run(1, See().Pos(312.342621f, 508.125916f).Skew(0.841470957f).Mirrored(true)),
          Run(18, See().Pos(354.509521f, 474.392395f).Scale(0.830600321f)),
-         Script({I(0, 10, 8), I(0, 100, 60)}),
+         Script({I(0, 10, 8), I(0, 100, 50)}),
          Run(1, See().Pos(360, 470).Z(17.778038f)),
          Script({F(2, 4, 3), I(-15, 15, 5), I(-15, 15, 5)}),
          Run(1, See().Pos(360, 470)),

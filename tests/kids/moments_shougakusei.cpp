@@ -93,6 +93,26 @@ const Scenario kShougakusei[] = {
          Run(1, See().Pos(364.849182f, 330).Scale(1.05000007f).Z(18.5f).Mirrored(true)),
      }},
 
+    // From the right it tips the other way; sliding left, it passes the signed stop test at
+    // its third landing and starts lying at once, still sliding.
+    {"TipsTheOtherWayAndLiesAtOnceSlidingLeft",
+     CGaki::SHOUGAKUSEI,
+     true,
+     {
+         Script({I(0, 10, 0), I(0, 100, 49), I(5, 6, 5), I(5, 6, 5), F(0.3f, 0.4f, 0.35f),
+                 I(0, 100, 30)}),
+         Enter(),
+         Run(1, See().Pos(615, 344.649994f).Rot(0).Mirrored(false)),
+         Run(29, See().Pos(470, 327.25f).Rot(-58)),
+         Run(1, See().Pos(466.5f, 333.649994f).Rot(-60)),
+         Run(1, See().Rot(-52)),
+         Run(38, See().Pos(348.89978f, 327.75f).Rot(-90)),
+         Script({kLieJitter}),
+         Run(1, See().Pos(346.572266f, 326.899994f)),
+         Repeat(2, kLieJitter),
+         Run(2, See().Pos(342.26059f, 326.899994f).Mirrored(false).In(STATE_ENTER)),
+     }},
+
     // Restored unmirrored on its spot it rests, facing by draws every 50 still frames;
     // past count 200 a 20 % draw sets it wandering at 0.5 along the curve of its draw of
     // 30, swaying by sin(f x 0.08) x 1.2.
