@@ -220,11 +220,14 @@ inline Step CoinDraws(int n) {
   }
   return s;
 }
-// n copies of one draw.
-inline Step Repeat(int n, Draw d) {
+// n copies of one draw, or of a group of draws.
+inline Step Repeat(int n, std::initializer_list<Draw> group) {
   Step s = Script({});
-  s.draws.assign(static_cast<size_t>(n), d);
+  for (int i = 0; i < n; ++i) s.draws.insert(s.draws.end(), group.begin(), group.end());
   return s;
+}
+inline Step Repeat(int n, Draw d) {
+  return Repeat(n, {d});
 }
 
 struct Scenario {

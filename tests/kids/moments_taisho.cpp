@@ -27,7 +27,8 @@ const Scenario kTaisho[] = {
     // Restored at spot 0 + (-20, -20): it backs away from the bare entry at 0.8 growing 6 %
     // for ten jittering frames facing the entry, braking 10 % for five, pauses to frame 30,
     // then charges at the spot growing 20 % until within ten times its speed, brakes and is
-    // set on it once slower than 0.1. It idles more than 80 frames.
+    // set on it once slower than 0.1. It idles more than 80 frames, and the next sequence
+    // charges far enough for the ten times to matter.
     {"BacksAwayPausesAndChargesOntoItsSpot",
      CGaki::TAISHO,
      true,
@@ -44,13 +45,26 @@ const Scenario kTaisho[] = {
          Run(16, See().Pos(278.39523f, 478.39523f)),
          Run(1, See().Pos(278.99344f, 478.99344f)),
          Run(27, See().Pos(290.00262f, 490.00262f)),
-         Script({I(0, 10, 5)}),
+         Script({I(0, 10, 6)}),
          Run(1, See().Pos(290, 490)),
          Run(80, See().Pos(290, 490)),
          Script({I(0, 100, 20)}),
          Run(1, See().Pos(290, 490)),
          Script({I(0, 100, 19), F(0.6f, 1, 0.8f), I(-15, 15, 0), I(-15, 15, 0)}),
          Run(1, See().Pos(290, 490).In(STATE_STAY)),
+         // The next sequence, toward spot 6, starts at count 1: backing away from it, the
+         // pause, and a long charge that grows until within ten times its speed.
+         Repeat(9, I(-3, 3, 0)),
+         Run(9, See().Pos(282.117004f, 494.729767f)),
+         Run(5, See().Pos(277.370911f, 497.577423f)),
+         Run(16, See().Pos(277.370911f, 497.577423f)),
+         Run(1, See().Pos(278.055267f, 497.166809f)),
+         Run(12, See().Pos(310.56012f, 477.66394f)),
+         Run(1, See().Pos(317.882324f, 473.27063f)),
+         Run(1, See().Pos(324.472321f, 469.31665f)),
+         Run(42, See().Pos(389.988953f, 430.006531f)),
+         Script({I(0, 10, 0)}),
+         Run(1, See().Pos(390, 430)),
      }},
 
     // A bad kid shakes by -5 to 5 for ten frames where it stands, hops at 1 with gravity

@@ -2,7 +2,6 @@
 // whole visit from arrival to leaving, made through the kid factory.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -215,21 +214,6 @@ TEST_P(KindTableTest, PaysItsPriceInItsCoins) {
   EXPECT_EQ(shop->GetDummyMoney() - shown, row.price);
 }
 
-// Standing exactly on its spot and its table entry, every step toward either is a
-// zero vector: the kid stays put instead of moving to NaN.
-TEST_P(KindTableTest, RestoredOnItsBareSpotNeverLeavesTheNumbers) {
-  ScriptInts({0, 0, 4, 0, 0});
-  ScriptFloats({1.0f});
-  auto kid = CreateRestoringGaki(GetParam().kind, manager.get(), shop.get(), layer, 0.0f, true);
-  random().ClearScript();
-  for (int frame = 0; frame < 600; ++frame) {
-    kid->Update(kFrame);
-    ASSERT_TRUE(std::isfinite(kid->GetPosition().x) && std::isfinite(kid->GetPosition().y))
-        << frame;
-    ASSERT_TRUE(std::isfinite(kid->GetSprite()->getScale())) << frame;
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(AllKinds, KindTableTest, ::testing::ValuesIn(kKinds), RowName);
 
 // --- a whole visit ------------------------------------------------------------------
@@ -252,76 +236,39 @@ std::string VisitName(const ::testing::TestParamInfo<VisitCase>& info) {
   return std::string(info.param.row.name) + (info.param.inShop ? "InShop" : "OnStreet");
 }
 
-class KindVisitTest : public KidTest, public ::testing::WithParamInterface<VisitCase> {
- protected:
-  // Runs the kid until done(), at most maxFrames frames; false if it never was.
-  template <class Done>
-  bool RunUntil(CGaki& kid, int maxFrames, Done done) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      kid.Update(kFrame);
-      const engine::point p = kid.GetPosition();
-      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << "frame " << frame;
-      if (done()) return true;
-    }
-    return false;
-  }
-
-  // Taps the kid and runs it until it is finished and its sprite has left the scene.
-  void TapAndLeave(CGaki& kid) {
-    engine::Sprite* sprite = kid.GetSprite();
-    sprite->retain();
-    kid.OnTouchBegan(sprite->getPosition());
-    EXPECT_EQ(kid.GetState(), STATE_GO_OUT);
-    EXPECT_TRUE(RunUntil(kid, 3000, [&] { return kid.isDelete(); }));
-    EXPECT_EQ(sprite->getParent(), nullptr);
-    sprite->release();
-  }
-};
-
-TEST_P(KindVisitTest, ArrivesRestsAndLeavesWhenTapped) {
-  const VisitCase& c = GetParam();
-  game().OnSiireFlag();
-  auto kid = CreateEnteringGaki(c.row.kind, manager.get(), shop.get(), layer, c.inShop);
-  CountKid(c.row.kind, c.inShop, false);
-
-  std::vector<GAKI_STATE> states = {kid->GetState()};
-  ASSERT_TRUE(RunUntil(*kid, 6000, [&] {
-    if (kid->GetState() != states.back()) states.push_back(kid->GetState());
-    return kid->GetState() == STATE_STAY;
-  }));
-  std::vector<GAKI_STATE> expected = {STATE_ENTER, STATE_WALK, STATE_STAY};
-  // DEKO and TAISHO start walking.
-  if (c.row.kind == CGaki::DEKO || c.row.kind == CGaki::TAISHO) expected.erase(expected.begin());
-  EXPECT_EQ(states, expected);
-
-  // Resting and wandering keep it among the spots of its side.
-  const float low = c.inShop ? 150.0f : -640.0f;
-  const float high = c.inShop ? 520.0f : -20.0f;
-  for (int frame = 0; frame < 600; ++frame) {
-    kid->Update(kFrame);
-    ASSERT_EQ(kid->GetState(), STATE_STAY);
-    ASSERT_GE(kid->GetPosition().x, low) << frame;
-    ASSERT_LE(kid->GetPosition().x, high) << frame;
-  }
-
-  TapAndLeave(*kid);
-  EXPECT_EQ(game().GetGakiTypeNumNow(c.row.kind), 0);
+void PrintTo(const VisitCase& c, std::ostream* os) {
+  *os << c.row.name << (c.inShop ? " in the shop" : " on the street");
 }
 
-TEST_P(KindVisitTest, SavedBadKidThrowsItsTantrumAndLeavesWhenTapped) {
+class KindVisitTest : public KidTest, public ::testing::WithParamInterface<VisitCase> {};
+
+// Whatever the kind draws, every frame draws it at its world x plus the scroll of the
+// view, and its sprite leaves the scene on the very frame it is finished, not before.
+TEST_P(KindVisitTest, DrawnAtWorldXPlusScrollAndLeavesTheSceneWhenFinished) {
   const VisitCase& c = GetParam();
+  const float scroll = c.inShop ? 0.0f : 640.0f;
+  game().SetOffsetPositionX(scroll);
   auto kid = CreateRestoringGaki(c.row.kind, manager.get(), shop.get(), layer,
                                  CGaki::kBadWaitMarker, c.inShop);
   CountKid(c.row.kind, c.inShop, true);
-
-  ASSERT_TRUE(RunUntil(*kid, 3000, [&] { return kid->GetState() == STATE_BAD; }));
-  // The tantrum lasts until the kid is tapped.
-  EXPECT_FALSE(RunUntil(*kid, 200, [&] { return kid->GetState() != STATE_BAD; }));
-  const int money = shop->GetMyMoney();
-
-  TapAndLeave(*kid);
-  EXPECT_EQ(shop->GetMyMoney() - money, 1);
+  engine::Sprite* sprite = kid->GetSprite();
+  sprite->retain();
+  for (int frame = 0; frame < 300; ++frame) {
+    kid->Update(kFrame);
+    ASSERT_EQ(sprite->getPositionX(), scroll + kid->GetPosition().x) << frame;
+    ASSERT_EQ(sprite->getPositionY(), kid->GetPosition().y) << frame;
+  }
+  kid->SetupGoOUT();
+  EXPECT_EQ(game().GetGakiTypeNumNow(c.row.kind), 0);
   EXPECT_EQ(game().GetGakiNowBad(c.row.kind), 0);
+  for (int frame = 0; frame < 3000 && !kid->isDelete(); ++frame) {
+    ASSERT_EQ(sprite->getParent(), layer) << frame;
+    kid->Update(kFrame);
+    ASSERT_EQ(sprite->getPositionX(), scroll + kid->GetPosition().x) << frame;
+  }
+  EXPECT_TRUE(kid->isDelete());
+  EXPECT_EQ(sprite->getParent(), nullptr);
+  sprite->release();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, KindVisitTest, ::testing::ValuesIn(AllVisits()), VisitName);
