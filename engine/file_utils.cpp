@@ -80,14 +80,13 @@ std::string resolved(const fs::path& path) {
   return error ? std::string() : real.string();
 }
 
-// Whether path, symlinks followed, is folder or lies below it, symlinks followed too.
-bool resolvesInside(const fs::path& path, const std::string& folder) {
+}  // namespace
+
+bool FileUtils::resolvesInside(const std::string& path, const std::string& folder) {
   const std::string real = resolved(path);
   const std::string root = withSlash(resolved(folder));
   return !real.empty() && !root.empty() && startsWith(withSlash(real), root);
 }
-
-}  // namespace
 
 FileUtils* FileUtils::getInstance() {
   if (!instance()) instance().reset(new FileUtils());
@@ -218,7 +217,7 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
   // the way may lead out of the writable path.
   if (hasParentSegment(fullPath) || !startsWith(full, writablePath_) ||
       full.size() <= writablePath_.size() ||
-      !resolvesInside(fs::path(full).parent_path(), writablePath_)) {
+      !resolvesInside(fs::path(full).parent_path().string(), writablePath_)) {
     log("files: refused to remove a file outside the writable path: %s", fullPath.c_str());
     return false;
   }

@@ -43,6 +43,9 @@ class FileUtils {
   // Only inside the writable path, checked with the folders' symlinks followed; a symlink
   // itself is removed, not what it points to.
   bool removeFile(const std::string& fullPath) const;
+  // Whether path is folder or lies below it, with the symlinks of both followed (as far as
+  // they exist); false when either cannot be resolved.
+  static bool resolvesInside(const std::string& path, const std::string& folder);
 
  private:
   FileUtils();

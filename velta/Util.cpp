@@ -1,12 +1,10 @@
 #include "velta/Util.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
 #include <optional>
-#include <system_error>
 
 #include "engine/image.h"
 #include "engine/render.h"
@@ -28,21 +26,11 @@ constexpr engine::Rect kButtonRect(0, 0, 80, 80);
 constexpr engine::Rect kButtonCapInsets(12, 12, 56, 56);
 constexpr engine::Color3B kButtonTextColor{100, 100, 100};
 
-// The path with symlinks followed and no trailing '/'; "" when it cannot be resolved.
-std::filesystem::path resolved(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path result = std::filesystem::weakly_canonical(path, error);
-  if (error) return {};
-  return result.has_filename() ? result : result.parent_path();
-}
-
-// Whether root/name, symlinks followed, lies below root.
+// Whether root/name, symlinks followed, lies below root: inside it, and not root itself.
 bool staysInside(const std::string& root, const std::string& name) {
-  const std::filesystem::path base = resolved(root);
-  const std::filesystem::path full = resolved(std::filesystem::path(root) / name);
-  if (base.empty() || full.empty()) return false;
-  const auto [inBase, inFull] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
-  return inBase == base.end() && inFull != full.end();
+  const std::string full = root + name;  // root ends in '/'
+  return !name.empty() && engine::FileUtils::resolvesInside(full, root) &&
+         !engine::FileUtils::resolvesInside(root, full);
 }
 
 // The single capture command and the request it runs next. The command's function is set

@@ -447,6 +447,7 @@ TEST_F(UtilTest, ARelativeCaptureNameStaysInsideTheWritablePath) {
       {"sub/../../x.png", false, ""},
       {"link/x.png", false, ""},  // inside by name, outside once the link is followed
       {"", false, ""},
+      {"sub/..", false, ""},  // the writable folder itself, not a file in it
       {"sub/../inside.png", true, root + "sub/../inside.png"},
       {outside + "absolute.png", true, outside + "absolute.png"},  // used as given
   };
