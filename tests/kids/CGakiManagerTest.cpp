@@ -13,21 +13,11 @@ namespace {
 
 class GakiManagerTest : public KidTest {
  protected:
-  void StartPurchase(GameManager::SIIRE_TYPE plan, int secondsAgo) {
-    game().SetSiireType(plan);
-    game().OnSiireFlag();
-    game().ResetSireTime();
-    engine().clock().advanceSeconds(secondsAgo);
-  }
   void SetToys(int level) {
     while (shop->GetOmotyaLV() < level) shop->OmotyaLvup();
   }
   void SetCleaning(int level) {
     while (shop->GetSouziLV() < level) shop->SouziLvup();
-  }
-  void Rebuild() {
-    manager.reset();
-    manager = std::make_unique<CGakiManager>(shop.get(), layer);
   }
   // Loads a save whose purchase period of this plan started that many seconds ago.
   void LoadSave(bool running, GameManager::SIIRE_TYPE plan, int secondsAgo) {

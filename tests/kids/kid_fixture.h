@@ -68,6 +68,20 @@ class KidTest : public GameLayerTest {
     }
   }
 
+  // A purchase period of this plan that started that many seconds ago.
+  void StartPurchase(GameManager::SIIRE_TYPE plan, int secondsAgo) {
+    game().SetSiireType(plan);
+    game().OnSiireFlag();
+    game().ResetSireTime();
+    engine().clock().advanceSeconds(secondsAgo);
+  }
+
+  // A new kid manager, restoring from the game state as at a scene start.
+  void Rebuild() {
+    manager.reset();
+    manager = std::make_unique<CGakiManager>(shop.get(), layer);
+  }
+
   void RunManager(int frames) {
     for (int i = 0; i < frames; ++i) manager->Update(shop.get(), layer, kFrame);
   }

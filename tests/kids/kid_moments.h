@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "core/CRandom.h"
 #include "kid_fixture.h"
 #include "kids/GakiFactory.h"
 
 namespace moments {
 
-// One scripted draw: an int draw of [low, high] or a float draw of [low, high).
+// One scripted draw: an int draw of [low, high] or a float draw of [low, high), and the
+// value it returns.
 struct Draw {
-  bool isFloat = false;
-  double low = 0.0;
-  double high = 0.0;
+  CRandom::Draw form;
   float value = 0.0f;
 };
 inline Draw I(int low, int high, int value) {
-  return {false, static_cast<double>(low), static_cast<double>(high), static_cast<float>(value)};
+  return {{false, static_cast<double>(low), static_cast<double>(high)}, static_cast<float>(value)};
 }
 inline Draw F(float low, float high, float value) {
-  return {true, low, high, value};
+  return {{true, low, high}, value};
 }
 
 // What the kid shows; parts left unset are not looked at. Numbers compare to 4 ULPs
@@ -45,85 +45,29 @@ struct Look {
   std::optional<engine::point> drawnAt;  // the sprite's position on the screen
   bool inRunningScene = false;           // the sprite was added to the running scene
 
-  Look Pos(float px, float py) const {
+  Look Pos(float px, float py) const { return With(&Look::x, px).With(&Look::y, py); }
+  Look X(float v) const { return With(&Look::x, v); }
+  Look Y(float v) const { return With(&Look::y, v); }
+  Look Near(float t) const { return With(&Look::tolerance, t); }
+  Look In(GAKI_STATE s) const { return With(&Look::state, s); }
+  Look Rot(float v) const { return With(&Look::rotation, v); }
+  Look Skew(float v) const { return With(&Look::skewY, v); }
+  Look Scale(float v) const { return With(&Look::scale, v); }
+  Look Z(float v) const { return With(&Look::z, v); }
+  Look Mirrored(bool v) const { return With(&Look::mirrored, v); }
+  Look Deleted(bool v) const { return With(&Look::deleted, v); }
+  Look Bad(bool v) const { return With(&Look::bad, v); }
+  Look Opacity(int v) const { return With(&Look::opacity, v); }
+  Look Shows(const char* name) const { return With(&Look::frame, name); }
+  Look DrawnAt(float px, float py) const { return With(&Look::drawnAt, engine::point(px, py)); }
+  Look InRunningScene() const { return With(&Look::inRunningScene, true); }
+
+ private:
+  // A copy with one part set.
+  template <class T, class V>
+  Look With(T Look::*part, V value) const {
     Look l = *this;
-    l.x = px;
-    l.y = py;
-    return l;
-  }
-  Look X(float v) const {
-    Look l = *this;
-    l.x = v;
-    return l;
-  }
-  Look Y(float v) const {
-    Look l = *this;
-    l.y = v;
-    return l;
-  }
-  Look Near(float t) const {
-    Look l = *this;
-    l.tolerance = t;
-    return l;
-  }
-  Look In(GAKI_STATE s) const {
-    Look l = *this;
-    l.state = s;
-    return l;
-  }
-  Look Rot(float v) const {
-    Look l = *this;
-    l.rotation = v;
-    return l;
-  }
-  Look Skew(float v) const {
-    Look l = *this;
-    l.skewY = v;
-    return l;
-  }
-  Look Scale(float v) const {
-    Look l = *this;
-    l.scale = v;
-    return l;
-  }
-  Look Z(float v) const {
-    Look l = *this;
-    l.z = v;
-    return l;
-  }
-  Look Mirrored(bool v) const {
-    Look l = *this;
-    l.mirrored = v;
-    return l;
-  }
-  Look Deleted(bool v) const {
-    Look l = *this;
-    l.deleted = v;
-    return l;
-  }
-  Look Bad(bool v) const {
-    Look l = *this;
-    l.bad = v;
-    return l;
-  }
-  Look Opacity(int v) const {
-    Look l = *this;
-    l.opacity = v;
-    return l;
-  }
-  Look Shows(const char* name) const {
-    Look l = *this;
-    l.frame = name;
-    return l;
-  }
-  Look DrawnAt(float px, float py) const {
-    Look l = *this;
-    l.drawnAt = engine::point(px, py);
-    return l;
-  }
-  Look InRunningScene() const {
-    Look l = *this;
-    l.inRunningScene = true;
+    l.*part = value;
     return l;
   }
 };
@@ -151,54 +95,44 @@ struct Step {
   bool flag = false;   // shop focus, or the purchase period
 };
 
-inline Step Script(std::initializer_list<Draw> draws) {
+inline Step StepOf(Step::Kind kind, float value = 0.0f, bool flag = false) {
   Step s;
-  s.kind = Step::kScript;
+  s.kind = kind;
+  s.value = value;
+  s.flag = flag;
+  return s;
+}
+inline Step Script(std::initializer_list<Draw> draws) {
+  Step s = StepOf(Step::kScript);
   s.draws = draws;
   return s;
 }
 inline Step Enter() {
-  Step s;
-  s.kind = Step::kEnter;
-  return s;
+  return StepOf(Step::kEnter);
 }
 inline Step Restore(float waitTime = 0.0f) {
-  Step s;
-  s.kind = Step::kRestore;
-  s.value = waitTime;
-  return s;
+  return StepOf(Step::kRestore, waitTime);
 }
 // Runs n frames (0: none), then checks the look.
 inline Step Run(int n, Look look = See()) {
-  Step s;
-  s.kind = Step::kRun;
+  Step s = StepOf(Step::kRun);
   s.frames = n;
   s.looks = {look};
   return s;
 }
 inline Step Frames(std::initializer_list<Look> looks) {
-  Step s;
-  s.kind = Step::kFrames;
+  Step s = StepOf(Step::kFrames);
   s.looks = looks;
   return s;
 }
 inline Step Tap() {
-  Step s;
-  s.kind = Step::kTap;
-  return s;
+  return StepOf(Step::kTap);
 }
 inline Step View(float offset, bool shopFocus) {
-  Step s;
-  s.kind = Step::kView;
-  s.value = offset;
-  s.flag = shopFocus;
-  return s;
+  return StepOf(Step::kView, offset, shopFocus);
 }
 inline Step Purchase(bool on) {
-  Step s;
-  s.kind = Step::kPurchase;
-  s.flag = on;
-  return s;
+  return StepOf(Step::kPurchase, 0.0f, on);
 }
 
 // The restoring constructor's draws after the base's spot: the side, the spot, the
@@ -266,7 +200,7 @@ class KindMomentsTest : public KidTest, public ::testing::WithParamInterface<Sce
     switch (step.kind) {
       case Step::kScript:
         for (const Draw& d : step.draws) {
-          if (d.isFloat) {
+          if (d.form.isFloat) {
             random().PushFloat(d.value);
           } else {
             random().PushInt(static_cast<int>(d.value));
@@ -331,21 +265,19 @@ class KindMomentsTest : public KidTest, public ::testing::WithParamInterface<Sce
     const size_t n = std::max(taken.size(), expected.size());
     for (size_t i = 0; i < n; ++i) {
       if (i >= taken.size()) {
-        ADD_FAILURE() << "draw " << i << " scripted but not taken: " << Describe(expected[i]);
+        ADD_FAILURE() << "draw " << i << " scripted but not taken: " << Describe(expected[i].form);
       } else if (i >= expected.size()) {
         ADD_FAILURE() << "draw " << i << " taken unscripted: " << Describe(taken[i]);
       } else {
-        const CRandom::Draw want{expected[i].isFloat, expected[i].low, expected[i].high};
-        EXPECT_TRUE(taken[i] == want) << "draw " << i << ": took " << Describe(taken[i])
-                                      << ", scripted " << Describe(expected[i]);
+        EXPECT_TRUE(taken[i] == expected[i].form) << "draw " << i << ": took " << Describe(taken[i])
+                                                  << ", scripted " << Describe(expected[i].form);
       }
     }
     expected.clear();
     random().ClearScript();
   }
 
-  template <class D>
-  static std::string Describe(const D& d) {
+  static std::string Describe(const CRandom::Draw& d) {
     return std::string(d.isFloat ? "float [" : "int [") + std::to_string(d.low) + ", " +
            std::to_string(d.high) + (d.isFloat ? ")" : "]");
   }

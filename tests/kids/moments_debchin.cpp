@@ -6,7 +6,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_07_02_debchin.png";
+constexpr const char* kBad = kKindFrames[CGaki::DEBCHIN].bad;
 
 const Scenario kDebchin[] = {
     // From the left: y 350, take-off (3.5, 3.5), gravity 0.05; once falling, gravity grows

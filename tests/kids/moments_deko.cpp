@@ -6,7 +6,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_08_02_deko.png";
+constexpr const char* kBad = kKindFrames[CGaki::DEKO].bad;
 
 const Scenario kDeko[] = {
     // From the left at y 350 toward 300 at 2: every touch of the floor line kicks it up at

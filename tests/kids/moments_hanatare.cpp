@@ -5,8 +5,8 @@
 namespace moments {
 namespace {
 
-constexpr const char* kNormal = "UI_Cha_04_01_hanatare.png";
-constexpr const char* kBad = "UI_Cha_04_02_hanatare.png";
+constexpr const char* kNormal = kKindFrames[CGaki::HANATARE].normal;
+constexpr const char* kBad = kKindFrames[CGaki::HANATARE].bad;
 
 const Scenario kHanatare[] = {
     // From the left: y 330 + 50, take-off (5, 10), gravity 0.5. Each landing keeps 0.7 and

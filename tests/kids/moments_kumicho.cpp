@@ -7,7 +7,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_10_02_kumicho.png";
+constexpr const char* kBad = kKindFrames[CGaki::KUMICHO].bad;
 
 const Scenario kKumicho[] = {
     // From the right at 610 on the floor line: its first frame draws the target 450 and

@@ -7,7 +7,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_11_02_mushisensh.png";
+constexpr const char* kBad = kKindFrames[CGaki::MUSHISENSHI].bad;
 
 const Scenario kMushiSenshi[] = {
     // From the right at (620, 340), take-off (-4, 10), gravity 0.35: it tumbles -10 a

@@ -6,7 +6,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_05_02_okame.png";
+constexpr const char* kBad = kKindFrames[CGaki::OKAME].bad;
 
 const Scenario kOkame[] = {
     // From the right at world x 610: y 350, take-off (-4, 6), gravity 0.3; lands on frame

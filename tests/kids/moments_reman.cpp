@@ -6,7 +6,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_02_02_riman.png";
+constexpr const char* kBad = kKindFrames[CGaki::REMAN].bad;
 
 const Scenario kReman[] = {
     // From the right at 610, y 330 + 20, take-off (-5, 6), gravity 0.5, drag 0.99 a frame.

@@ -7,7 +7,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_03_02_shacho.png";
+constexpr const char* kBad = kKindFrames[CGaki::SHACYO].bad;
 
 const Scenario kShacyo[] = {
     // From the left at y 340, take-off (5, 5), gravity 0.385, twisting the positive way:

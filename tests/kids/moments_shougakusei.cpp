@@ -7,7 +7,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_12_02_shougakusei.png";
+constexpr const char* kBad = kKindFrames[CGaki::SHOUGAKUSEI].bad;
 const Draw kLieJitter = F(-1.0f, 1.5f, 0);
 const Draw kJitter = F(-1.5f, 1.5f, 0);
 

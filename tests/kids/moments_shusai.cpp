@@ -5,7 +5,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_06_02_shusai.png";
+constexpr const char* kBad = kKindFrames[CGaki::SHUSAI].bad;
 
 const Scenario kShusai[] = {
     // From the left: one frame to draw its target and pace, then 35-frame periods that walk

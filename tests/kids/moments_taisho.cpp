@@ -6,7 +6,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_09_02_taisho.png";
+constexpr const char* kBad = kKindFrames[CGaki::TAISHO].bad;
 
 const Scenario kTaisho[] = {
     // From the right toward 400 at 4, growing 5 % a frame: it stops within twice its speed.

@@ -7,7 +7,7 @@
 namespace moments {
 namespace {
 
-constexpr const char* kBad = "UI_Cha_13_02_warashi.png";
+constexpr const char* kBad = kKindFrames[CGaki::WARASHI].bad;
 
 const Scenario kWarashi[] = {
     // From the left at (-50, 530): 1 a frame sideways, bobbing by 2 x sin(f x 0.1) and

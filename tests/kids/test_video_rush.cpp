@@ -11,15 +11,10 @@
 namespace {
 
 constexpr int kRushKids = 20;
+constexpr GameManager::SIIRE_TYPE kPlan = GameManager::SIIRE_30MIN;  // one step every 15 s
 
 class VideoRushTest : public KidTest {
  protected:
-  void StartPurchase(int secondsAgo) {
-    game().SetSiireType(GameManager::SIIRE_30MIN);  // one step every 15 s
-    game().OnSiireFlag();
-    game().ResetSireTime();
-    engine().clock().advanceSeconds(secondsAgo);
-  }
   static void StartRush() { Kivmanager::getInstance()->isVideoBonus = true; }
 
   // Saves, then starts over as the next game-scene start does: a fresh game state loaded
@@ -31,7 +26,7 @@ class VideoRushTest : public KidTest {
     random().Seed(kSeed);
     game().SetStartTime();
     game().DataLoad();
-    manager = std::make_unique<CGakiManager>(shop.get(), layer);
+    Rebuild();
   }
 };
 
@@ -47,7 +42,7 @@ class RushRestartTest : public VideoRushTest, public ::testing::WithParamInterfa
 TEST_P(RushRestartTest, EveryKidComesBackAndCountsAsARegularOne) {
   const RestartCase& c = GetParam();
   for (int i = 0; i < c.countedOnly; ++i) CountKid(CGaki::HANATARE, false, false);
-  StartPurchase(0);
+  StartPurchase(kPlan, 0);
   if (c.oneArrival) {
     engine().clock().advanceSeconds(16);
     RunManager(1);
@@ -82,7 +77,7 @@ struct CapCase {
 class RushAtCapTest : public VideoRushTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(RushAtCapTest, WaitsForRoomAndOnlyRegularStepsAreUsedUp) {
-  StartPurchase(GetParam().timer);
+  StartPurchase(kPlan, GetParam().timer);
   game().AddGakiNumNow(50);
   StartRush();
 
