@@ -49,6 +49,10 @@ TEST_F(HeadlessHost, AnUnknownCommandIsQuotedPrintablyAndCut) {
        "script.txt:1: unknown command 'jump\\x1b[31m\\x00x\\\\\\''\n"},
       {std::string(20 << 20, 'a') + "\n",
        "script.txt:1: unknown command '" + std::string(40, 'a') + "...' (20971520 bytes)\n"},
+      {std::string(40, 'b') + "\n",
+       "script.txt:1: unknown command '" + std::string(40, 'b') + "'\n"},
+      {std::string(41, 'b') + "\n",
+       "script.txt:1: unknown command '" + std::string(40, 'b') + "...' (41 bytes)\n"},
   };
   for (const auto& c : cases) {
     const RunResult result = run(c.script);

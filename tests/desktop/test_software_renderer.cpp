@@ -244,6 +244,18 @@ const Case kCases[] = {
        faded->setFlippedX(true);
        s->addChild(faded);
      }},
+    {"TurnedAndFlipped",
+     [](engine::Scene* s, engine::Texture2D* t) {
+       engine::Sprite* both =
+           placed(engine::Sprite::createWithTexture(t), 250.3f, 350.8f, 1.6f, 25);
+       both->setFlippedX(true);
+       both->setFlippedY(true);
+       s->addChild(both);
+       engine::Sprite* upsideDown =
+           placed(frameSprite(t, kTurnedRect, true), 450.2f, 650.6f, 1.4f, -40);
+       upsideDown->setFlippedY(true);
+       s->addChild(upsideDown);
+     }},
     {"Skewed",
      [](engine::Scene* s, engine::Texture2D* t) {
        engine::Sprite* skewed = placed(engine::Sprite::createWithTexture(t), 300, 300, 2);

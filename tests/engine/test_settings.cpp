@@ -246,7 +246,8 @@ TEST_F(SqliteSettingsTest, AFileThatRefusesWritesIsLoggedOnceAndCatchesUpAfter) 
 
   execSql(path, "DROP TRIGGER full");
   settings().flush();
-  EXPECT_EQ(capture.lines().size(), 2u);
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.lines()[1], "settings: saving works again");
   EXPECT_EQ(SqliteSettings(path).load(), (engine::SettingsMap{{"money", 103}}));
 }
 

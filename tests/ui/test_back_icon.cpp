@@ -61,11 +61,11 @@ struct PressCase {
   bool pressed;
 };
 
-class BackPressTest : public BackIconTest, public ::testing::WithParamInterface<PressCase> {};
+class BackIconPressTest : public BackIconTest, public ::testing::WithParamInterface<PressCase> {};
 
 // A button of its own, slid in to rest at (89, 345); its 100 x 100 frame is hit within
 // 0.7 x 0.3 of it, 35 units either way of x 89 and 15 of y 345.
-TEST_P(BackPressTest, APressNeedsTheButtonShownIconTapsOnAndItsRectangle) {
+TEST_P(BackIconPressTest, APressNeedsTheButtonShownIconTapsOnAndItsRectangle) {
   const PressCase& c = GetParam();
   StartGame();
   CBackIcon back(gameMainPtr, nullptr);
@@ -85,7 +85,7 @@ TEST_P(BackPressTest, APressNeedsTheButtonShownIconTapsOnAndItsRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Presses, BackPressTest,
+    Presses, BackIconPressTest,
     ::testing::Values(PressCase{"Shown", true, true, kBackButton, true},
                       PressCase{"Hidden", false, true, kBackButton, false},
                       PressCase{"IconTapsOff", true, false, kBackButton, false},

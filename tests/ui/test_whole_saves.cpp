@@ -71,13 +71,16 @@ class WholeSaveTest : public UiSceneTest, public ::testing::WithParamInterface<W
     engine::UserDefault::getInstance()->setBackend(std::move(backend));
   }
 
-  // Presses the deal's button (which saves at once) and moves the finger: the deal is done.
+  // Presses the deal's button (which saves at once, in one commit) and moves the finger: the
+  // deal is done.
   void MakeTheDeal() {
     const Deal& deal = GetParam().deal;
     StartGame(deal.start);
     Tap(deal.icon);
     engine().runFrames(kSettleFrames);
+    log->startCounting(0);
     engine().touchBegan(deal.button);
+    EXPECT_EQ(log->commits, 1) << "the press saves in one commit";
     engine().touchMoved({deal.button.x + 5.0f, deal.button.y});
     engine().touchEnded({deal.button.x + 5.0f, deal.button.y});
   }

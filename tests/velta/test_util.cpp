@@ -393,17 +393,29 @@ TEST_F(UtilTest, CaptureWritesTheFrameTopRowFirstUnderTheWritablePath) {
   engine::Renderer::reset();
 }
 
-// Stands in for the host's drawn frame: every pixel opaque grey.
-void GreyFrame() {
-  engine::Renderer::getInstance()->setPixelSource(
-      [](int, int, int w, int h, std::uint8_t* out) { std::fill_n(out, w * h * 4, 128); });
-}
+// A 2 x 2 frame of opaque grey to capture, the writable path and a folder beside it in one
+// temporary folder; both removed after, as is the renderer's state.
+class CaptureTest : public UtilTest {
+ protected:
+  CaptureTest() {
+    std::filesystem::create_directory(root);
+    std::filesystem::create_directory(outside);
+    engine::FileUtils::getInstance()->setWritablePath(root);
+    setFrameSize(2, 2);
+    engine::Renderer::getInstance()->setPixelSource(
+        [](int, int, int w, int h, std::uint8_t* out) { std::fill_n(out, w * h * 4, 128); });
+  }
+  ~CaptureTest() override {
+    engine::Renderer::reset();
+    std::filesystem::remove_all(folder);
+  }
 
-TEST_F(UtilTest, ACaptureAskedForByACompletionRunsAtTheNextFrame) {
-  engine::FileUtils::getInstance()->setWritablePath(MakeTempDir("velta-capture-again"));
-  const std::string root = engine::FileUtils::getInstance()->getWritablePath();
-  setFrameSize(2, 2);
-  GreyFrame();
+  const std::string folder = MakeTempDir("velta-capture");
+  const std::string root = folder + "data/";
+  const std::string outside = folder + "outside/";
+};
+
+TEST_F(CaptureTest, ACaptureAskedForByACompletionRunsAtTheNextFrame) {
   std::vector<std::string> seen;
   const Util::CaptureCallback second = [&seen](bool ok, const std::string& path) {
     seen.push_back(ok ? path : "failed");
@@ -423,18 +435,12 @@ TEST_F(UtilTest, ACaptureAskedForByACompletionRunsAtTheNextFrame) {
   EXPECT_EQ(seen, (std::vector<std::string>{root + "first.png", after, root + "second.png"}));
   engine::Renderer::getInstance()->render();
   EXPECT_EQ(seen.size(), 3u);
-  engine::Renderer::reset();
 }
 
-TEST_F(UtilTest, ARelativeCaptureNameStaysInsideTheWritablePath) {
+TEST_F(CaptureTest, ARelativeCaptureNameStaysInsideTheWritablePath) {
   namespace fs = std::filesystem;
-  const std::string outside = MakeTempDir("velta-capture-outside");
-  const std::string root = MakeTempDir("velta-capture-names");
   fs::create_directory_symlink(outside, root + "link");
   fs::create_directory(root + "sub");
-  engine::FileUtils::getInstance()->setWritablePath(root);
-  setFrameSize(2, 2);
-  GreyFrame();
   std::vector<std::pair<bool, std::string>> results;
   auto record = [&](bool ok, const std::string& path) { results.emplace_back(ok, path); };
 
@@ -464,8 +470,7 @@ TEST_F(UtilTest, ARelativeCaptureNameStaysInsideTheWritablePath) {
   EXPECT_TRUE(fs::exists(root + "inside.png"));
   EXPECT_TRUE(fs::exists(outside + "absolute.png"));
   EXPECT_FALSE(fs::exists(outside + "x.png"));
-  EXPECT_FALSE(fs::exists(fs::path(root).parent_path().parent_path() / "x.png"));
-  engine::Renderer::reset();
+  EXPECT_FALSE(fs::exists(folder + "x.png"));
 }
 
 }  // namespace
