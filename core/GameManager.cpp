@@ -55,15 +55,18 @@ int Difference(std::int64_t later, std::int64_t earlier) {
                                                    std::numeric_limits<int>::max()));
 }
 
+// The held clock has been logged; reset with the game state, so each game logs it once.
+bool clockHeldLogged = false;
+
 // Whole seconds as int, as the stored keys are: past 2038-01-19 03:14:07 UTC the game's clock
 // is held there (one log line) rather than overflowing.
 int WholeSeconds(const engine::WallTime& t) {
   const double seconds = std::trunc(static_cast<double>(t.seconds) +
                                     static_cast<double>(t.microseconds) * kSecondsPerMicrosecond);
   if (seconds > std::numeric_limits<int>::max()) {
-    static bool held = false;
-    if (!held) engine::log("GameManager: the clock is past 2038-01-19 03:14:07 UTC; held there");
-    held = true;
+    if (!clockHeldLogged)
+      engine::log("GameManager: the clock is past 2038-01-19 03:14:07 UTC; held there");
+    clockHeldLogged = true;
     return std::numeric_limits<int>::max();
   }
   return static_cast<int>(std::max<double>(seconds, std::numeric_limits<int>::min()));
@@ -103,6 +106,7 @@ GameManager* GameManager::GetInstance() {
 
 void GameManager::ResetInstance() {
   Instance().reset();
+  clockHeldLogged = false;
 }
 
 GameManager::GameManager() : createTime(engine::clock::now()) {}
