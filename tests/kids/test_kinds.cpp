@@ -2,6 +2,7 @@
 // whole visit from arrival to leaving, made through the kid factory.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -212,6 +213,21 @@ TEST_P(KindTableTest, PaysItsPriceInItsCoins) {
   RunManager(900);
   EXPECT_TRUE(manager->GetCoins().empty());
   EXPECT_EQ(shop->GetDummyMoney() - shown, row.price);
+}
+
+// Standing exactly on its spot and its table entry, every step toward either is a
+// zero vector: the kid stays put instead of moving to NaN.
+TEST_P(KindTableTest, RestoredOnItsBareSpotNeverLeavesTheNumbers) {
+  ScriptInts({0, 0, 4, 0, 0});
+  ScriptFloats({1.0f});
+  auto kid = CreateRestoringGaki(GetParam().kind, manager.get(), shop.get(), layer, 0.0f, true);
+  random().ClearScript();
+  for (int frame = 0; frame < 600; ++frame) {
+    kid->Update(kFrame);
+    ASSERT_TRUE(std::isfinite(kid->GetPosition().x) && std::isfinite(kid->GetPosition().y))
+        << frame;
+    ASSERT_TRUE(std::isfinite(kid->GetSprite()->getScale())) << frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, KindTableTest, ::testing::ValuesIn(kKinds), RowName);
