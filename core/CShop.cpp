@@ -209,6 +209,7 @@ void CShop::newCreateCollection() {
 }
 
 void CShop::DataSave() {
+  engine::SettingsBatch save;  // the shop's keys and the webs land together
   engine::UserDefault* store = engine::UserDefault::getInstance();
   store->setIntegerForKey("money", myMoney);
   store->setIntegerForKey("okashiLV", okashiLV);

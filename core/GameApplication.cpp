@@ -1,5 +1,7 @@
 #include "core/GameApplication.h"
 
+#include <optional>
+
 #include "core/CGameMain.h"
 #include "core/CTitle.h"
 #include "core/GameManager.h"
@@ -35,11 +37,15 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   GameManager* game = GameManager::GetInstance();
-  if (game->GetIsGameMain()) game->BackGroundSave();
-  if (!inBackground) {
-    inBackground = true;
-    if (game->GetIsGameMain()) {
-      engine::SettingsBatch save;  // one commit for the scene's and the game's keys
+  const bool firstCallOfStay = !inBackground;
+  inBackground = true;
+  if (game->GetIsGameMain()) {
+    // The first call of a stay commits the background stamp and the whole save together: a
+    // kill between two commits would leave "isSiire" beside a stale plan and period start.
+    std::optional<engine::SettingsBatch> save;
+    if (firstCallOfStay) save.emplace();
+    game->BackGroundSave();
+    if (firstCallOfStay) {
       if (gameMainPtr) gameMainPtr->Save();
       game->DataSave();
     }

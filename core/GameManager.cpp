@@ -301,7 +301,11 @@ void GameManager::DataLoad() {
     gakiNumNow = 0;
     clearKidCounters();
   } else {
-    gakiNumNow = CutBack(gakiNumNow, 0, kMaxGakiNumNow, "gakiNumNow", cut);
+    if (gakiNumNow > kMaxGakiNumNow) NoteCut("gakiNumNow", cut);
+    // The live count is the kids restored: saves of earlier versions left kids of a video
+    // rush out of the stored count, and a count below the kids present lets kids in past
+    // the cap.
+    gakiNumNow = 0;
     for (int k = 0; k < kGakiKindCount; ++k) {
       const int type = CutBack(store.getIntegerForKey(saveGakiTypeNumNow[k]), 0, kMaxKidsPerKind,
                                "gakiTypeNumNow", cut);
@@ -316,6 +320,7 @@ void GameManager::DataLoad() {
       gakiShopNumNow[k] = shop;
       gakiNowBad[k] = bad;
       shopGakiNowBad[k] = shopBad;
+      gakiNumNow += type;
     }
   }
   for (int t = 0; t < kPaperKindCount; ++t) {

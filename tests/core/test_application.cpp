@@ -64,13 +64,16 @@ TEST_F(ApplicationTest, SceneGoneFirstBackgroundSavesAndSecondOnlyStoresTheMomen
   game().OnIsGameMain();
   GameApplication app;
   app.applicationDidEnterBackground();
-  EXPECT_EQ(engine().settings().flushCount(), 2);  // BackGroundSave, then DataSave
+  // BackGroundSave's stamp and DataSave in one commit, the stamp written first.
+  EXPECT_EQ(engine().settings().flushCount(), 1);
+  ASSERT_FALSE(engine().settings().writes().empty());
+  EXPECT_EQ(engine().settings().writes().front().first, "inBackGroundTime");
   EXPECT_EQ(engine().settings().data().at("save"), 1);
 
   engine().clock().advanceSeconds(5);
   const std::size_t before = engine().settings().writes().size();
   app.applicationDidEnterBackground();
-  EXPECT_EQ(engine().settings().flushCount(), 3);
+  EXPECT_EQ(engine().settings().flushCount(), 2);
   // "isSiire" is rewritten too, but an unchanged value reaches no store.
   EXPECT_EQ(KeysWrittenSince(engine().settings(), before),
             std::vector<std::string>{"inBackGroundTime"});

@@ -41,7 +41,7 @@ TEST_F(GameFlowTest, TitleThenGameThenAutosaveThenBackgroundAndForeground) {
   app.applicationDidEnterBackground();
   EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
   EXPECT_EQ(stored.data().at("inBackGroundTime"), GameManager::GetRealTime());
-  EXPECT_EQ(stored.flushCount(), flushes + 2);  // the background stamp, then one whole save
+  EXPECT_EQ(stored.flushCount(), flushes + 1);  // the background stamp and the whole save
 
   engine().clock().advanceSeconds(600.0);
   app.applicationWillEnterForeground();

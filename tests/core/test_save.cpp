@@ -152,6 +152,59 @@ TEST_F(SaveTest, NoLiveKidsClearsEveryPerKindCounter) {
   }
 }
 
+struct LiveCountRow {
+  const char* name;
+  int stored;                              // "gakiNumNow"
+  std::vector<std::pair<int, int>> kinds;  // kind, "gakiTypeNumNow" of that kind
+  int live;
+};
+
+void PrintTo(const LiveCountRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class LiveCountTest : public GameTest, public ::testing::WithParamInterface<LiveCountRow> {};
+
+TEST_P(LiveCountTest, APositiveStoredCountLoadsAsTheKidsLoaded) {
+  const LiveCountRow& row = GetParam();
+  StoreSave(2);
+  StoreInt("gakiNumNow", row.stored);
+  for (const auto& [kind, count] : row.kinds) {
+    StoreInt(("gakiTypeNumNow" + std::to_string(kind + 1)).c_str(), count);
+  }
+  engine::LogCapture log;
+  game().DataLoad();
+  EXPECT_EQ(game().GetGakiNumNow(), row.live);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LiveCountTest,
+    ::testing::Values(
+        // An earlier version's save, with kids of a video rush left out of its count.
+        LiveCountRow{"BelowTheKidsPresent", 3, {{0, 2}, {7, 5}}, 7},
+        LiveCountRow{"FullShopAndARush", 50, {{0, 30}, {5, 20}, {11, 20}}, 70},
+        LiveCountRow{"AboveTheKidsPresent", 20, {{4, 4}}, 4},
+        LiveCountRow{"NoKidsBehindIt", 5, {}, 0},
+        LiveCountRow{"EveryKindAtItsBound",
+                     1,
+                     {{0, 100},
+                      {1, 100},
+                      {2, 100},
+                      {3, 100},
+                      {4, 100},
+                      {5, 100},
+                      {6, 100},
+                      {7, 100},
+                      {8, 100},
+                      {9, 100},
+                      {10, 100},
+                      {11, 100}},
+                     1200}),
+    [](const ::testing::TestParamInfo<LiveCountRow>& info) {
+      return std::string(info.param.name);
+    });
+
 // Everything DataLoad restores, read back through the accessors.
 std::vector<int> LoadedState(GameManager& g) {
   std::vector<int> s = {g.GetGakiNumNow(),      g.GetGakiCreateCount(), g.GetSiireCount(),
@@ -243,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutRow{"siireType", 9, [](GameManager& g) { return int(g.GetSiireType()); }, 2},
         CutRow{"gakiCreateCount", -5, [](GameManager& g) { return g.GetGakiCreateCount(); }, 1},
         CutRow{"siireCount", -2000000000, [](GameManager& g) { return g.GetSiireCount(); }, 1},
-        CutRow{"gakiNumNow", 5000, [](GameManager& g) { return g.GetGakiNumNow(); }, 1200},
+        // Read as the kids loaded behind it: the two of the first kind.
+        CutRow{"gakiNumNow", 5000, [](GameManager& g) { return g.GetGakiNumNow(); }, 2},
         CutRow{"gakiTypeNumNow1", 2000000000, [](GameManager& g) { return g.GetGakiTypeNumNow(0); },
                100},
         CutRow{"gakiShopNumNow1", 3, [](GameManager& g) { return g.GetGakiShopNumNow(0); }, 2},
@@ -273,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A rush that falls due while the shop is full steps every frame of the period.
         CutRow{"gakiCreateCount", 108000, [](GameManager& g) { return g.GetGakiCreateCount(); },
                108000},
-        CutRow{"gakiNumNow", 50, [](GameManager& g) { return g.GetGakiNumNow(); }, 50},
+        CutRow{"gakiTypeNumNow12", 100, [](GameManager& g) { return g.GetGakiTypeNumNow(11); },
+               100},
         CutRow{"siireCount", 70, [](GameManager& g) { return g.GetSiireCount(); }, 70},
         CutRow{"paperNumNow", 10, [](GameManager& g) { return g.GetPaperNumNow(); }, 10},
         CutRow{"collectionCount", 48, [](GameManager& g) { return g.GetCollectionCount(); }, 48}));

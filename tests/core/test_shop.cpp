@@ -224,7 +224,7 @@ TEST_F(ShopTest, SaveWritesMoneyAndLevelsThenPushesTheCopies) {
   const std::size_t mark = engine().settings().writes().size();
   const int flushes = engine().settings().flushCount();
   s.DataSave();
-  EXPECT_GT(engine().settings().flushCount(), flushes);
+  EXPECT_EQ(engine().settings().flushCount(), flushes + 1);  // the webs' keys in the same commit
   const auto& writes = engine().settings().writes();
   ASSERT_GT(writes.size(), mark);
   EXPECT_EQ(writes[mark], (std::pair<std::string, std::int64_t>{"money", 750}));

@@ -1,6 +1,6 @@
-// A purchase and a level-up reach the store whole: whatever commit a kill follows, and
-// whichever commit of a save a full disk refuses, the money spent and what it bought are
-// stored together or not at all.
+// A purchase and a level-up reach the store whole, by the autosave and by a stay in the
+// background: whatever commit a kill follows, and whichever commit of a save a full disk
+// refuses, the money spent and what it bought are stored together or not at all.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameApplication.h"
 #include "ui_scene.h"
 
 namespace {
@@ -47,6 +48,8 @@ struct Deal {
   int moneyAfter;
   const char* key;  // what the money bought, stored as this key's value
   int value;
+  const char* alsoKey;  // a second key the deal changes, or null
+  int alsoValue;
 };
 
 struct WholeCase {
@@ -85,18 +88,28 @@ class WholeSaveTest : public UiSceneTest, public ::testing::WithParamInterface<W
     engine().touchEnded({deal.button.x + 5.0f, deal.button.y});
   }
 
-  // Money spent without what it bought, or the other way round.
+  // Money spent without all it bought, or the other way round.
   static bool Torn(const engine::SettingsMap& state, const Deal& deal) {
     const bool spent = Value(state, "money") == deal.moneyAfter;
     const bool bought = Value(state, deal.key) == deal.value;
-    return spent != bought;
+    const bool alsoBought = deal.alsoKey ? Value(state, deal.alsoKey) == deal.alsoValue : bought;
+    return spent != bought || spent != alsoBought;
+  }
+
+  void ExpectEveryStateWhole() {
+    const Deal& deal = GetParam().deal;
+    ASSERT_FALSE(log->states.empty());
+    for (std::size_t i = 0; i < log->states.size(); ++i) {
+      EXPECT_FALSE(Torn(log->states[i], deal)) << "after commit " << i + 1;
+    }
+    EXPECT_EQ(Value(log->data, "money"), deal.moneyAfter);
+    EXPECT_EQ(Value(log->data, deal.key), deal.value);
   }
 
   CommitLog* log = nullptr;  // owned by the store
 };
 
 TEST_P(WholeSaveTest, EveryStoredStateHasTheDealWholeOrNotAtAll) {
-  const Deal& deal = GetParam().deal;
   MakeTheDeal();
   log->startCounting(GetParam().fullFrom);
   engine().runFrames(kAutosaveFrames);
@@ -106,16 +119,29 @@ TEST_P(WholeSaveTest, EveryStoredStateHasTheDealWholeOrNotAtAll) {
 
   log->startCounting(0);  // the disk has room again
   engine().runFrames(kAutosaveFrames);
-  ASSERT_FALSE(log->states.empty());
-  for (std::size_t i = 0; i < log->states.size(); ++i) {
-    EXPECT_FALSE(Torn(log->states[i], deal)) << "after commit " << i + 1;
-  }
-  EXPECT_EQ(Value(log->data, "money"), deal.moneyAfter);
-  EXPECT_EQ(Value(log->data, deal.key), deal.value);
+  ExpectEveryStateWhole();
 }
 
-const Deal kPurchase{"purchase", {450, 1, 1, 1}, {60, 170}, {453, 460}, 50, "siireType", 4};
-const Deal kLevelUp{"levelUp", {1000, 1, 1, 1}, {190, 170}, {350, 470}, 0, "okashiLV", 2};
+// The player leaves within the second after the deal, before the next autosave.
+TEST_P(WholeSaveTest, AStayInTheBackgroundRightAfterTheDealStoresItWholeOrNotAtAll) {
+  MakeTheDeal();
+  GameApplication app;
+  log->startCounting(GetParam().fullFrom);
+  app.applicationDidEnterBackground();
+  if (GetParam().fullFrom == 0) {
+    EXPECT_EQ(log->commits, 1) << "the background stamp and the whole save, one commit";
+  }
+
+  log->startCounting(0);
+  app.applicationWillEnterForeground();
+  engine().runFrames(kAutosaveFrames);
+  ExpectEveryStateWhole();
+}
+
+const Deal kPurchase{"purchase", {450, 1, 1, 1}, {60, 170}, {453, 460}, 50, "siireType",
+                     4,          "isSiire",      1};
+const Deal kLevelUp{"levelUp", {1000, 1, 1, 1}, {190, 170}, {350, 470}, 0, "okashiLV",
+                    2,         nullptr,         0};
 
 std::vector<WholeCase> Cases() {
   std::vector<WholeCase> cases;
