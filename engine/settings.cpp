@@ -48,7 +48,9 @@ struct SqliteSettings::Impl {
   sqlite3_stmt* rollback = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* selectAll = nullptr;
-  bool failed = false;  // the file could not be opened at all; no retries
+  bool failed = false;    // the file could not be opened at all; no retries
+  bool readOnly = false;  // opened for reading only: the folder or the file refuses writes
+  std::string refusal;    // why the file could not be opened for writing
 
   ~Impl() { close(); }
 
@@ -61,7 +63,10 @@ struct SqliteSettings::Impl {
     db = nullptr;
   }
 
-  const char* lastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+  const char* lastError() const {
+    if (!refusal.empty()) return refusal.c_str();
+    return db ? sqlite3_errmsg(db) : "out of memory";
+  }
 
   // Runs a statement that returns at most one row of interest; its first column goes to *text.
   int run(const char* sql, std::string* text = nullptr) {
@@ -79,7 +84,8 @@ struct SqliteSettings::Impl {
     return rc;
   }
 
-  // Exactly key TEXT PRIMARY KEY, value INTEGER NOT NULL; an empty database gets the table.
+  // Exactly key TEXT PRIMARY KEY, value INTEGER NOT NULL; an empty database gets the table,
+  // or reads as empty when it cannot be written.
   OpenStatus checkSchema() {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(settings)", -1, &statement, nullptr);
@@ -108,6 +114,7 @@ struct SqliteSettings::Impl {
     rc = run("SELECT count(*) FROM sqlite_master", &tables);
     if (rc != SQLITE_OK) return isDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kFailed;
     if (tables != "0") return OpenStatus::kDamaged;
+    if (readOnly) return OpenStatus::kOk;
     rc = run("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
     return rc == SQLITE_OK ? OpenStatus::kOk : OpenStatus::kFailed;
   }
@@ -116,6 +123,10 @@ struct SqliteSettings::Impl {
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return isDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kFailed;
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      refusal = "the file is read-only";
+      return OpenStatus::kFailed;
+    }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // WAL with synchronous=NORMAL: a commit is atomic against a killed process without an
     // fsync per flush; only a power cut may drop the latest batches, never mix them.
@@ -147,6 +158,51 @@ struct SqliteSettings::Impl {
       if (rc != SQLITE_OK) return isDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kFailed;
     }
     return OpenStatus::kOk;
+  }
+
+  // For a file that cannot be written: its keys as they stand, with nothing created beside it.
+  OpenStatus openReadOnly(const std::string& path) {
+    readOnly = true;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string integrity;
+    if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
+    if (rc != SQLITE_OK && !isDamage(rc) && !hasWriteAheadLog(path)) {
+      // A folder that cannot hold the shared-memory file of a read: with no log beside it,
+      // nothing but the file itself holds the keys, so it is read as unchanging.
+      close();
+      rc = sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                           nullptr);
+      if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
+    }
+    if (isDamage(rc) || (rc == SQLITE_OK && integrity != "ok")) return OpenStatus::kDamaged;
+    if (rc != SQLITE_OK) return OpenStatus::kFailed;
+    const OpenStatus schema = checkSchema();
+    if (schema != OpenStatus::kOk) return schema;
+    rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &selectAll, nullptr);
+    // No table: a database that never held a key.
+    if (rc != SQLITE_OK && !isDamage(rc)) return OpenStatus::kOk;
+    return rc == SQLITE_OK ? OpenStatus::kOk : OpenStatus::kDamaged;
+  }
+
+  static bool hasWriteAheadLog(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path + "-wal", error);
+    return !error && size > 0;
+  }
+
+  // file: URI of the path with immutable=1; the characters a URI gives a meaning are escaped.
+  static std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+      if (c == '%' || c == '?' || c == '#') {
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+        uri += escaped;
+      } else {
+        uri += c;
+      }
+    }
+    return uri + "?immutable=1";
   }
 
   int step(sqlite3_stmt* statement) {
@@ -181,6 +237,28 @@ bool SqliteSettings::open() {
   if (impl_->db) return true;
   if (impl_->failed) return false;
   OpenStatus status = impl_->open(path_);
+  if (status == OpenStatus::kFailed && pathExists(path_)) {
+    // A read-only mount or a locked-down folder: the stored game is still the player's.
+    const std::string why = impl_->lastError();
+    impl_->close();
+    status = impl_->openReadOnly(path_);
+    if (status == OpenStatus::kOk) {
+      log("settings: cannot write to %s (%s); playing the stored game, but progress will not "
+          "be saved",
+          path_.c_str(), why.c_str());
+      return true;
+    }
+    if (status == OpenStatus::kDamaged) {
+      log("settings: %s is damaged and cannot be written (%s); playing a new game, but "
+          "progress will not be saved",
+          path_.c_str(), why.c_str());
+      impl_->close();
+      impl_->failed = true;
+      return false;
+    }
+    impl_->readOnly = false;
+    impl_->refusal = why;
+  }
   if (status == OpenStatus::kDamaged) {
     impl_->close();
     const std::string target = moveAside(path_);
@@ -215,8 +293,16 @@ SettingsMap SqliteSettings::load() {
   return values;
 }
 
+bool SqliteSettings::readOnly() const {
+  return impl_->readOnly;
+}
+
 bool SqliteSettings::write(const SettingsChanges& changes) {
   if (changes.empty()) return true;
+  if (impl_->readOnly) {
+    lastError_ = "the file cannot be written";
+    return false;
+  }
   if (!open()) {
     lastError_ = "the file could not be opened";
     return false;
@@ -336,6 +422,8 @@ void UserDefault::endBatch() {
 }
 
 void UserDefault::commit() {
+  // A store that cannot be written said so when it opened; the changes wait, unlogged.
+  if (backend_->readOnly()) return;
   SettingsChanges changes;
   changes.reserve(dirtyOrder_.size());
   for (const std::string& key : dirtyOrder_) changes.emplace_back(key, values_[key]);

@@ -22,13 +22,17 @@ class SettingsBackend {
   virtual SettingsMap load() = 0;                                   // every stored key
   virtual bool write(const SettingsChanges& changes) = 0;           // one atomic batch
   virtual std::string lastError() const { return "write failed"; }  // why write said false
+  // Only reads: the store said why when it opened, and writes are not tried.
+  virtual bool readOnly() const { return false; }
 };
 
 // SQLite file: table settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL), in WAL mode with
 // synchronous=NORMAL: a killed process never leaves part of a batch; a power cut may lose the
 // latest batches, never mix them.
 // A damaged file (not a database, wrong schema, failed integrity check) is moved aside
-// (one log line) and the store starts empty.
+// (one log line) and the store starts empty. A file that cannot be written (a read-only
+// folder or file) is read as it stands, with one log line, and nothing is written beside it
+// or moved.
 class SqliteSettings : public SettingsBackend {
  public:
   explicit SqliteSettings(std::string path);
@@ -36,6 +40,7 @@ class SqliteSettings : public SettingsBackend {
   SettingsMap load() override;
   bool write(const SettingsChanges& changes) override;
   std::string lastError() const override { return lastError_; }
+  bool readOnly() const override;
   const std::string& path() const { return path_; }
 
  private:

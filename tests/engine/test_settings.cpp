@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -310,6 +316,129 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedSettingsTest,
                                            DamageCase{"WrongSchema", wrongSchema},
                                            DamageCase{"ForeignTables", foreignTables},
                                            DamageCase{"CorruptPage", corruptPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store that can only be read, as a read-only folder's file opens.
+class ReadOnlyStore final : public engine::SettingsBackend {
+ public:
+  engine::SettingsMap load() override { return {{"money", 1200}}; }
+  bool write(const SettingsChanges&) override {
+    ++writes;
+    return false;
+  }
+  bool readOnly() const override { return true; }
+  int writes = 0;
+};
+
+TEST(ReadOnlyStoreTest, ChangesAreKeptForReadsAndNeitherWrittenNorLogged) {
+  auto backend = std::make_unique<ReadOnlyStore>();
+  ReadOnlyStore* store = backend.get();
+  UserDefault& settings = *UserDefault::getInstance();
+  settings.setBackend(std::move(backend));
+  LogCapture capture;
+  for (int second = 0; second < 3; ++second) {
+    settings.setIntegerForKey("money", 1300 + second);
+    settings.flush();
+  }
+  EXPECT_EQ(settings.getIntegerForKey("money"), 1302);
+  EXPECT_EQ(store->writes, 0);
+  EXPECT_EQ(settings.pendingCount(), 1u);
+  EXPECT_TRUE(capture.lines().empty());
+  UserDefault::reset();
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> folderContents(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return files;
+}
+
+// Mounts a folder (or one file) over itself, read-only or writable, in a mount namespace of
+// this test process's own (tests run one to a process); false where the machine refuses it.
+bool bindMount(const std::string& path, bool readOnly, std::string& why) {
+  static bool ownNamespace = false;
+  if (!ownNamespace) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      why = std::string("no mount namespace: ") + std::strerror(errno);
+      return false;
+    }
+    ownNamespace = true;
+  }
+  if (mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+      mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | (readOnly ? MS_RDONLY : 0),
+            nullptr) != 0) {
+    why = std::string("bind mount refused: ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+struct ReadOnlyCase {
+  const char* name;
+  bool fileWritable;  // only the folder refuses writes
+  const char* why;
+};
+void PrintTo(const ReadOnlyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReadOnlyFolderTest : public SqliteSettingsTest,
+                           public ::testing::WithParamInterface<ReadOnlyCase> {
+ protected:
+  ~ReadOnlyFolderTest() override {
+    UserDefault::reset();
+    for (auto it = mounts.rbegin(); it != mounts.rend(); ++it) umount(it->c_str());
+  }
+  void mountReadOnly() {
+    std::string why;
+    if (!bindMount(dir, true, why)) GTEST_SKIP() << why;
+    mounts.push_back(dir);
+    if (GetParam().fileWritable) {
+      if (!bindMount(path, false, why)) GTEST_SKIP() << why;
+      mounts.push_back(path);
+    }
+  }
+  std::vector<std::string> mounts;
+};
+
+TEST_P(ReadOnlyFolderTest, TheStoredGameIsPlayedAndNothingIsWrittenOrMoved) {
+  useStore();
+  settings().setIntegerForKey("money", 1200);
+  settings().setBoolForKey("isNotice", true);
+  settings().flush();
+  UserDefault::reset();  // closes the file: its log is folded in
+  const auto before = folderContents(dir);
+  mountReadOnly();
+  if (IsSkipped()) return;
+
+  LogCapture capture;
+  useStore();
+  EXPECT_EQ(settings().getIntegerForKey("money"), 1200);
+  EXPECT_TRUE(settings().getBoolForKey("isNotice"));
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], "settings: cannot write to " + path + " (" + GetParam().why +
+                                    "); playing the stored game, but progress will not be saved");
+  for (int second = 0; second < 3; ++second) {
+    settings().setIntegerForKey("money", 1300 + second);
+    settings().flush();
+  }
+  EXPECT_EQ(settings().getIntegerForKey("money"), 1302);
+  EXPECT_EQ(capture.lines().size(), 1u);
+
+  UserDefault::reset();
+  EXPECT_EQ(folderContents(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyFolderTest,
+                         ::testing::Values(ReadOnlyCase{"ReadOnlyFolder", false,
+                                                        "the file is read-only"},
+                                           ReadOnlyCase{"WritableFileInAReadOnlyFolder", true,
+                                                        "unable to open database file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 constexpr int kSnapshotKeys = 40;
