@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <set>
 #include <string>
 
@@ -65,14 +64,10 @@ TEST_F(HeadlessHost, HostQuitCodeSavesAndEndsTheRun) {
 }
 
 struct BadScript {
+  const char* name;
   const char* script;
   const char* message;  // expected on stderr
 };
-
-// Names the case in test listings by what it expects.
-void PrintTo(const BadScript& bad, std::ostream* out) {
-  *out << bad.message;
-}
 
 class BadScripts : public HeadlessHost, public ::testing::WithParamInterface<BadScript> {};
 
@@ -85,17 +80,20 @@ TEST_P(BadScripts, StopWithTheLineAndExitCode2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScripts,
-    ::testing::Values(BadScript{"frames 1\njump 3\n", "script.txt:2: unknown command 'jump'"},
-                      BadScript{"# x\ntap 10\n", "script.txt:2: tap needs X Y"},
-                      BadScript{"tap 700 10\n", "script.txt:1: tap needs X from 0 to 640"},
-                      BadScript{"frames -1\n", "script.txt:1: frames needs a whole number"},
-                      BadScript{"frames 1.5\n", "script.txt:1: frames needs a whole number"},
-                      BadScript{"wait soon\n", "script.txt:1: wait needs SECONDS"},
-                      BadScript{"away -5\n", "script.txt:1: away needs SECONDS"},
-                      BadScript{"host\n", "script.txt:1: host needs a whole-number CODE"},
-                      BadScript{"screenshot a.jpg\n",
-                                "script.txt:1: screenshot needs one FILE.png"},
-                      BadScript{"\n\nback twice\n", "script.txt:3: back takes no arguments"}));
+    ::testing::Values(
+        BadScript{"UnknownCommand", "frames 1\njump 3\n", "script.txt:2: unknown command 'jump'"},
+        BadScript{"TapWithOneNumber", "# x\ntap 10\n", "script.txt:2: tap needs X Y"},
+        BadScript{"TapOffTheCanvas", "tap 700 10\n", "script.txt:1: tap needs X from 0 to 640"},
+        BadScript{"NegativeFrames", "frames -1\n", "script.txt:1: frames needs a whole number"},
+        BadScript{"FractionOfAFrame", "frames 1.5\n", "script.txt:1: frames needs a whole number"},
+        BadScript{"WaitForAWord", "wait soon\n", "script.txt:1: wait needs SECONDS"},
+        BadScript{"AwayNegative", "away -5\n", "script.txt:1: away needs SECONDS"},
+        BadScript{"HostWithoutCode", "host\n", "script.txt:1: host needs a whole-number CODE"},
+        BadScript{"ScreenshotNotPng", "screenshot a.jpg\n",
+                  "script.txt:1: screenshot needs one FILE.png"},
+        BadScript{"BackWithAnArgument", "\n\nback twice\n",
+                  "script.txt:3: back takes no arguments"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessHost, BadCommandLineExitsWith2) {
   EXPECT_EQ(run("quit\n", "--seed many").exitCode, 2);
