@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -70,6 +71,11 @@ struct BadScript {
   const char* message;  // the one line on stderr
 };
 
+// A failing case prints what it expects.
+void PrintTo(const BadScript& bad, std::ostream* out) {
+  *out << bad.message;
+}
+
 class BadScripts : public HeadlessHost, public ::testing::WithParamInterface<BadScript> {};
 
 TEST_P(BadScripts, StopWithTheLineAndExitCode2) {
@@ -133,6 +139,10 @@ struct BadCommandLine {
   const char* arguments;
   const char* message;  // the one line on stderr
 };
+
+void PrintTo(const BadCommandLine& bad, std::ostream* out) {
+  *out << bad.arguments;
+}
 
 class BadCommandLines : public HeadlessHost,
                         public ::testing::WithParamInterface<BadCommandLine> {};
