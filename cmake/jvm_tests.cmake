@@ -43,7 +43,7 @@ function(add_jvm_tests name class_path library tests)
     CANDYSHOP_JVM_LIBRARY="${library}" CANDYSHOP_JVM_TESTS="${tests}")
   target_link_libraries(${name} PRIVATE jvm_tests_library)
   # The JVM takes its own signals and keeps its memory until exit.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 120
     ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=1")
 endfunction()
 add_jvm_tests(jvm_host_tests ${jvm_classes}/host "" "Jvm*")

@@ -23,6 +23,12 @@ void drawFrame(engine::sdl::SoftwareRenderer& renderer) {
   renderer.render(engine::buildDrawList(engine::Director::getInstance()->getRunningScene()));
 }
 
+// As when the app is closed: the background handler saves, then the main loop ends.
+void quit(DesktopHost& host) {
+  host.application()->applicationDidEnterBackground();
+  engine::Director::getInstance()->end();
+}
+
 // Carries out one command; "" when done, else why it could not be.
 std::string run(DesktopHost& host, engine::sdl::SoftwareRenderer& renderer,
                 const ScriptCommand& command) {
@@ -86,8 +92,7 @@ std::string run(DesktopHost& host, engine::sdl::SoftwareRenderer& renderer,
       host.dumpSettings();
       return "";
     case Kind::quit:
-      application->applicationDidEnterBackground();  // saves, as when the app is closed
-      engine::Director::getInstance()->end();
+      quit(host);
       return "";
   }
   host.runFrame();
@@ -119,6 +124,7 @@ int runHeadless(DesktopHost& host, const std::vector<ScriptCommand>& commands,
       break;
     }
   }
+  if (!host.ended()) quit(host);  // what the last frames changed is saved
   frames->setPixelSource(nullptr);
   return exitCode;
 }

@@ -1,5 +1,6 @@
 // Runs a parsed script on a launched headless host. Each event command runs one frame
-// after it; the run ends at the script's end, at quit, or when the game ends its loop.
+// after it; the run ends at quit, when the game ends its loop, at the script's end or at a
+// command that cannot be carried out, and the last two end the game as quit does.
 #pragma once
 
 #include <string>

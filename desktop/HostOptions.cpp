@@ -46,6 +46,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* options, s
       if (!value(&options->script)) return false;
     } else if (arg == "--data") {
       if (!value(&options->dataDir)) return false;
+      if (options->dataDir.empty()) {
+        *error = "--data needs a folder, got ''";
+        return false;
+      }
     } else if (arg == "--seed") {
       if (!value(&text)) return false;
       if (!parseInteger(text, 0, std::numeric_limits<std::uint32_t>::max(), &number)) {

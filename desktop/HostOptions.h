@@ -12,12 +12,12 @@ constexpr std::int64_t kClockLimitSeconds = 2147483647;
 struct HostOptions {
   bool headless = false;
   std::string script;                 // headless: the script to run
-  std::string dataDir;                // stored settings; "" = the user's data folder
+  std::string dataDir;                // stored settings; "" (no --data) = the user's data folder
   std::optional<std::uint32_t> seed;  // the game's random source; none = its own seeding
   std::optional<std::int64_t> clock;  // headless: the virtual clock's start, Unix seconds
   bool help = false;
 };
 
-// False with a message naming the bad argument.
+// False with a one-line message naming the bad argument.
 bool parseHostOptions(int argc, const char* const* argv, HostOptions* options, std::string* error);
 const char* hostUsage();

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double kMaxWaitSeconds = 3600;               // one hour of frames
-constexpr double kMaxClockSeconds = 10 * 365 * 86400;  // ten years
+constexpr int kMaxWaitSeconds = 3600;               // one hour of frames
+constexpr int kMaxClockSeconds = 10 * 365 * 86400;  // ten years
 constexpr int kMaxFrames = 1000000;
 
 using Kind = ScriptCommand::Kind;
@@ -59,6 +59,11 @@ bool toInteger(const std::string& text, double low, double high, int* value) {
   return true;
 }
 
+// A whole-numbered limit as a message shows it: 1136, never 1.136e+03.
+std::string whole(float number) {
+  return std::to_string(std::lround(number));
+}
+
 // "" when the arguments are good, else what is wrong with them.
 std::string readArguments(const std::string& name, Arguments arguments,
                           const std::vector<std::string>& args, ScriptCommand* command) {
@@ -70,25 +75,19 @@ std::string readArguments(const std::string& name, Arguments arguments,
         return name + " needs a whole number of frames from 0 to " + std::to_string(kMaxFrames);
       return "";
     case Arguments::seconds: {
-      const double limit = command->kind == Kind::wait ? kMaxWaitSeconds : kMaxClockSeconds;
+      const int limit = command->kind == Kind::wait ? kMaxWaitSeconds : kMaxClockSeconds;
       if (args.size() != 1 || !toNumber(args[0], &command->seconds) || command->seconds < 0 ||
-          command->seconds > limit) {
-        std::ostringstream message;
-        message << name << " needs SECONDS from 0 to " << limit;
-        return message.str();
-      }
+          command->seconds > limit)
+        return name + " needs SECONDS from 0 to " + std::to_string(limit);
       return "";
     }
     case Arguments::point: {
       double x = 0, y = 0;
       if (args.size() != 2 || !toNumber(args[0], &x) || !toNumber(args[1], &y))
         return name + " needs X Y in design units";
-      if (x < 0 || x > designWidth || y < 0 || y > designHeight) {
-        std::ostringstream message;
-        message << name << " needs X from 0 to " << designWidth << " and Y from 0 to "
-                << designHeight;
-        return message.str();
-      }
+      if (x < 0 || x > designWidth || y < 0 || y > designHeight)
+        return name + " needs X from 0 to " + whole(designWidth) + " and Y from 0 to " +
+               whole(designHeight);
       command->x = static_cast<float>(x);
       command->y = static_cast<float>(y);
       return "";
@@ -120,7 +119,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands,
     std::string name;
     if (!(words >> name) || name[0] == '#') continue;
     std::vector<std::string> args;
-    for (std::string word; words >> word;) args.push_back(word);
+    for (std::string word; words >> word && word[0] != '#';) args.push_back(word);
     const auto syntax = syntaxes().find(name);
     if (syntax == syntaxes().end()) {
       *error = {number, "unknown command " + quoted(name)};

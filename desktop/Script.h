@@ -1,4 +1,5 @@
-// Headless scripts: one command a line, blank lines and lines starting with '#' skipped.
+// Headless scripts: one command a line; blank lines are skipped, and a word that starts
+// with '#' starts a comment that runs to the line's end.
 #pragma once
 
 #include <string>

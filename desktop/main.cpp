@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   HostOptions options;
   std::string error;
   if (!parseHostOptions(argc, argv, &options, &error)) {
-    std::cerr << "candyshop: " << error << "\n" << hostUsage();
+    std::cerr << "candyshop: " << error << "; see candyshop --help\n";
     return kExitBadInput;
   }
   if (options.help) {

@@ -108,7 +108,10 @@ TEST_P(ForegroundTest, ReturnCatchesUpOnlyOnceTheGameSceneHasRun) {
   EXPECT_EQ(game().GetEndCreateSecond(), gameMainRan ? 300 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheFirstFrame, ForegroundTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheFirstFrame, ForegroundTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return info.param ? "GameSceneRan" : "TitleOnly";
+                         });
 
 }  // namespace
 

@@ -66,6 +66,10 @@ TEST_P(GlowTest, FadesGrowsAndFinishesOnTheEighteenthUpdate) {
   EXPECT_EQ(sprite->getParent(), nullptr);
 }
 
+const char* const kTypeNames[] = {"LvupOkashi", "LvupOmotya", "LvupSouzi",  "Back",
+                                  "Buy",        "Star",       "Uraguchi",   "Shoumen",
+                                  "OptionOn",   "OptionOff",  "OptionMiru", "OptionTojiru"};
+
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, GlowTest,
     ::testing::Values(GlowCase{CIconTouchEffect::TEXTURE_LVUP_OKASHI, false, false},
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GlowCase{CIconTouchEffect::TEXTURE_OPTION_ON, false, true},
                       GlowCase{CIconTouchEffect::TEXTURE_OPTION_OFF, false, true},
                       GlowCase{CIconTouchEffect::TEXTURE_OPTION_MIRU, false, true},
-                      GlowCase{CIconTouchEffect::TEXTURE_OPTION_TOJIRU, false, true}));
+                      GlowCase{CIconTouchEffect::TEXTURE_OPTION_TOJIRU, false, true}),
+    [](const auto& info) { return std::string(kTypeNames[info.param.type]); });
 
 TEST_F(EffectTest, CoinSparkleIgnoresItsPositionAndDrawsAdditively) {
   ScriptInts({345, 961});

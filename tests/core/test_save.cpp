@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "kids/CGaki.h"
+#include "support/case_name.h"
 #include "support/game_layer_fixture.h"
 
 namespace {
@@ -75,7 +76,8 @@ TEST_P(SaveKeysTest, OneSaveWritesEveryKeyInOrderAndFlushesOnce) {
   EXPECT_EQ(engine().settings().data().at("saveTime"), 1800000000);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutShopCopies, SaveKeysTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutShopCopies, SaveKeysTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithShop" : "GameOnly"; });
 
 TEST_F(SaveTest, SaveTimeIsTheStartOfTheWritingProcess) {
   engine().clock().advanceSeconds(3600);
@@ -271,6 +273,9 @@ struct CutRow {
 void PrintTo(const CutRow& row, std::ostream* os) {
   *os << row.key << "=" << row.stored;
 }
+const auto kRowName = [](const auto& info) {
+  return CaseName(info.param.key) + "_" + CaseName(std::to_string(info.param.stored));
+};
 
 class CutBackTest : public GameTest, public ::testing::WithParamInterface<CutRow> {};
 
@@ -306,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutRow{"paperShopNumNow2", 5, [](GameManager& g) { return g.GetPaperShopNumNow(1); }, 1},
         CutRow{"collectionCount", 70, [](GameManager& g) { return g.GetCollectionCount(); }, 48},
         CutRow{"noGakiCreateCount", -7, [](GameManager& g) { return g.GetNoGakiCreateCount(); },
-               0}));
+               0}),
+    kRowName);
 
 class ValidValueTest : public GameTest, public ::testing::WithParamInterface<CutRow> {};
 
@@ -331,7 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
                100},
         CutRow{"siireCount", 70, [](GameManager& g) { return g.GetSiireCount(); }, 70},
         CutRow{"paperNumNow", 10, [](GameManager& g) { return g.GetPaperNumNow(); }, 10},
-        CutRow{"collectionCount", 48, [](GameManager& g) { return g.GetCollectionCount(); }, 48}));
+        CutRow{"collectionCount", 48, [](GameManager& g) { return g.GetCollectionCount(); }, 48}),
+    kRowName);
 
 struct SaveTimeRow {
   const char* what;
@@ -365,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveTimeRow{"missing", false, 0, 0, true},
                       SaveTimeRow{"before the floor", true, kFromTheFloor + 1, 0, true},
                       SaveTimeRow{"epoch", true, 1800000000, 0, true},
-                      SaveTimeRow{"after now", true, -100, 0, true}));
+                      SaveTimeRow{"after now", true, -100, 0, true}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(SaveTest, BackgroundSaveStoresTheMomentAndThePurchaseFlag) {
   game().OnSiireFlag();
@@ -403,7 +411,11 @@ TEST_P(ReturnTest, ReturnCatchesUpTheTimeAwayOrThePlansLength) {
 
 INSTANTIATE_TEST_SUITE_P(StillRunningOrRanOutWhileAway, ReturnTest,
                          ::testing::Values(ReturnRow{2, 600, 300, 300, 0},
-                                           ReturnRow{1, 600, 600, 900, 300}));
+                                           ReturnRow{1, 600, 600, 900, 300}),
+                         [](const auto& info) {
+                           return "Plan" + std::to_string(info.param.plan) + "Away" +
+                                  std::to_string(info.param.away);
+                         });
 
 struct LeftAtRow {
   const char* what;
@@ -441,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, LeftAtTest,
                                            LeftAtRow{"just now", 1800000600, 0, false},
                                            LeftAtRow{"before the floor", 1388534399, 0, true},
                                            LeftAtRow{"lowest int", -2147483647 - 1, 0, true},
-                                           LeftAtRow{"after now", 1800000601, 0, true}));
+                                           LeftAtRow{"after now", 1800000601, 0, true}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 // The return from the background with the real managers of the shop floor, told apart by
 // which scripted draws each of them gets.

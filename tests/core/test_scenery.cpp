@@ -136,6 +136,9 @@ TEST_P(ScrollTest, WorldObjectsRideTheScrollAndTheBannerStays) {
 INSTANTIATE_TEST_SUITE_P(Table, ScrollTest,
                          ::testing::Values(ScrollCase{0.0f, 190.0f, -320.0f},
                                            ScrollCase{300.0f, 490.0f, -20.0f},
-                                           ScrollCase{640.0f, 830.0f, 320.0f}));
+                                           ScrollCase{640.0f, 830.0f, 320.0f}),
+                         [](const auto& info) {
+                           return "Offset" + std::to_string(static_cast<int>(info.param.offset));
+                         });
 
 }  // namespace

@@ -95,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{5, GameManager::SIIRE_15MIN, 600, true, "000000000111111"},
                       RestoreCase{5, GameManager::SIIRE_15MIN, 601, true, "000000000011111"},
                       RestoreCase{1, GameManager::SIIRE_30MIN, 601, true, "011000000000000"},
-                      RestoreCase{3, GameManager::SIIRE_15MIN, 0, false, "000000000000000"}));
+                      RestoreCase{3, GameManager::SIIRE_15MIN, 0, false, "000000000000000"}),
+    [](const auto& info) {
+      const RestoreCase& c = info.param;
+      const std::string level = "Level" + std::to_string(c.level);
+      if (!c.running) return level + "NoPeriod";
+      return level + "Plan" + std::to_string(static_cast<int>(c.plan)) + "At" +
+             std::to_string(c.timer) + "s";
+    });
 
 TEST_F(ShelfTest, ItemsStandAtTheirPlacesAndFollowTheScroll) {
   Build(Shelf::Omotya);
@@ -202,7 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
         SellCase{5,
                  GameManager::SIIRE_30MIN,  // one item per 120 s
                  1200,
-                 {252, 250, 248, 245, 243, 241, 238, 236, 234, 255, 255, 255, 255, 255, 255}}));
+                 {252, 250, 248, 245, 243, 241, 238, 236, 234, 255, 255, 255, 255, 255, 255}}),
+    [](const auto& info) {
+      const SellCase& c = info.param;
+      return "Level" + std::to_string(c.level) + "Plan" + std::to_string(static_cast<int>(c.plan)) +
+             "At" + std::to_string(c.timer) + "s";
+    });
 
 struct AwayCase {
   int timer;
@@ -225,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Timers, ShelfAwayTest,
                                            AwayCase{900, "001000000000000"},
                                            AwayCase{901, "000000000000000"}),
                          [](const ::testing::TestParamInfo<AwayCase>& info) {
-                           return std::to_string(info.param.timer);
+                           return std::to_string(info.param.timer) + "s";
                          });
 
 struct DrawCase {
@@ -272,7 +284,14 @@ INSTANTIATE_TEST_SUITE_P(Table, LotteryTest,
                                            DrawCase{Shelf::Omotya, 2, 0, 69, 25, 2, false},
                                            DrawCase{Shelf::Omotya, 3, 5, 80, 75, 23, false},
                                            DrawCase{Shelf::Omotya, 4, 0, 90, 33, 26, false},
-                                           DrawCase{Shelf::Omotya, 5, 0, 30, 24, 9, false}));
+                                           DrawCase{Shelf::Omotya, 5, 0, 30, 24, 9, false}),
+                         [](const auto& info) {
+                           const DrawCase& c = info.param;
+                           return std::string(c.shelf == Shelf::Okashi ? "Okashi" : "Omotya") +
+                                  "Level" + std::to_string(c.level) +
+                                  (c.id < 0 ? "Miss" : "Entry" + std::to_string(c.id)) +
+                                  (c.alreadyCollected ? "AlreadyCollected" : "");
+                         });
 
 TEST_F(ShelfTest, EachShelfDrawsAtMostOnceAFrameInTurn) {
   StartPeriod(GameManager::SIIRE_4HOUR, 2000);  // draws 1 to 4 are due

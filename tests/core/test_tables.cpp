@@ -39,7 +39,10 @@ TEST_P(LoadSoundTest, PlaysTheGroupSilentlyThenRestoresTheEffectsVolume) {
 
 INSTANTIATE_TEST_SUITE_P(Groups, LoadSoundTest,
                          ::testing::Values(WarmUpRow{0, 15}, WarmUpRow{1, 4}, WarmUpRow{2, 1},
-                                           WarmUpRow{3, 0}));
+                                           WarmUpRow{3, 0}),
+                         [](const auto& info) {
+                           return "Group" + std::to_string(info.param.group);
+                         });
 
 using LoadSoundOrderTest = GameTest;
 

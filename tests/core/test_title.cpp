@@ -209,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(Switches, TitleVolumeTest,
                          ::testing::Values(VolumeCase{false, false, false, bgmVolume, seVolume},
                                            VolumeCase{true, true, true, bgmVolume, seVolume},
                                            VolumeCase{true, false, true, 0.0f, seVolume},
-                                           VolumeCase{true, true, false, bgmVolume, 0.0f}));
+                                           VolumeCase{true, true, false, bgmVolume, 0.0f}),
+                         [](const auto& info) {
+                           const VolumeCase& c = info.param;
+                           if (!c.saved) return std::string("NoSave");
+                           return std::string(c.onBGM ? "MusicOn" : "MusicOff") +
+                                  (c.onSE ? "EffectsOn" : "EffectsOff");
+                         });
 
 }  // namespace

@@ -163,6 +163,31 @@ TEST_F(HeadlessHost, ExitLayersYesSavesAsLeavingTheAppDoes) {
   EXPECT_GE(valueOf(saved, "inBackGroundTime"), kClockStart + 1000);
 }
 
+// A script that ends, or stops on a command it cannot carry out, ends the game as quit
+// does: the plan bought on its last frame, too soon for the once-a-second autosave, is
+// saved with the moment the game was left.
+struct EndCase : NamedScript {
+  int exitCode;
+};
+
+class ScriptEnd : public HeadlessHost, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ScriptEnd, SavesAsQuitDoes) {
+  const RunResult first =
+      run(kToTheShop + "clock 1000\ntap 60 170\nframes 40\ntap 199 460\n" + GetParam().script);
+  EXPECT_EQ(first.exitCode, GetParam().exitCode) << first.err;
+  const Dump saved = onlyDump(run("dump\nquit\n"));
+  EXPECT_EQ(valueOf(saved, "isSiire"), 1);
+  EXPECT_EQ(valueOf(saved, "siireType"), 2);
+  EXPECT_GE(valueOf(saved, "inBackGroundTime"), kClockStart + 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptEnd,
+    ::testing::Values(EndCase{{"WithoutQuit", ""}, 0},
+                      EndCase{{"OnAScreenshotItCannotWrite", "screenshot missing/shot.png\n"}, 2}),
+    kByName);
+
 // A watched video during a purchase period: twenty children at once, left out of the live
 // count that caps arrivals while they are here; the save counts every child present, so a
 // restart brings them all back.

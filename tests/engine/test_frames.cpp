@@ -94,7 +94,10 @@ TEST_P(FrameListFormatTest, ReadsRectsRotationOffsetsAndSourceSizes) {
   EXPECT_EQ(rotated->getOriginalSize(), Size(34, 26));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, FrameListFormatTest, ::testing::Values(kFormat2, kFormat3));
+INSTANTIATE_TEST_SUITE_P(Formats, FrameListFormatTest, ::testing::Values(kFormat2, kFormat3),
+                         [](const auto& info) {
+                           return info.param == kFormat2 ? "Format2" : "Format3";
+                         });
 
 TEST_F(SpriteFrameCacheTest, MalformedListsAddNothingAndLogOneLine) {
   const std::string validFrame =

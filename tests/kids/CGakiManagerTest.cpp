@@ -166,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TierCase{4, 3, 66, 1}, TierCase{4, 3, 67, 2}, TierCase{4, 3, 86, 2},
                       TierCase{4, 3, 87, 3}, TierCase{5, 5, 9, 0}, TierCase{5, 5, 10, 1},
                       TierCase{5, 5, 44, 1}, TierCase{5, 5, 45, 2}, TierCase{5, 5, 64, 2},
-                      TierCase{5, 5, 65, 3}, TierCase{5, 5, 84, 3}, TierCase{5, 5, 85, 4}));
+                      TierCase{5, 5, 65, 3}, TierCase{5, 5, 84, 3}, TierCase{5, 5, 85, 4}),
+    [](const auto& info) {
+      const TierCase& c = info.param;
+      return "Toys" + std::to_string(c.toys) + "Cleaning" + std::to_string(c.cleaning) + "Draw" +
+             std::to_string(c.r);
+    });
 
 struct KindCase {
   int tier;
@@ -194,7 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{1, true, 40, CGaki::SHUSAI}, KindCase{2, false, 49, CGaki::DEKO},
         KindCase{2, false, 50, CGaki::SHOUGAKUSEI}, KindCase{2, true, 59, CGaki::DEKO},
         KindCase{3, false, 50, CGaki::SHACYO}, KindCase{3, true, 59, CGaki::MUSHISENSHI},
-        KindCase{4, false, 49, CGaki::WARASHI}, KindCase{4, true, 50, CGaki::KUMICHO}));
+        KindCase{4, false, 49, CGaki::WARASHI}, KindCase{4, true, 50, CGaki::KUMICHO}),
+    [](const auto& info) {
+      const KindCase& c = info.param;
+      return "Tier" + std::to_string(c.tier) + (c.catchUp ? "CatchUpDraw" : "Draw") +
+             std::to_string(c.r2);
+    });
 
 TEST_F(GakiManagerTest, PityPrefersTheFirstUncollectedAllowedKind) {
   game().OnCollection(36);

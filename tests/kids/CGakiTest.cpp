@@ -309,6 +309,10 @@ TEST_P(GakiLeaveSetupTest, SetsUpTheKindsWayOut) {
 const engine::point kRight{1.0f, -0.5f};
 const engine::point kNone{};
 
+const char* const kKindNames[] = {"Hanatare",    "Okame",       "Shusai",  "Debchin",
+                                  "Deko",        "Taisho",      "Reman",   "Shacyo",
+                                  "MushiSenshi", "Shougakusei", "Kumicho", "Warashi"};
+
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, GakiLeaveSetupTest,
     ::testing::Values(
@@ -324,9 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{CGaki::SHOUGAKUSEI, 0.7f, {-1, 6}, {-1, 6}, true, 0, {6.0f, -0.5f}, 7, 0, 0, 30},
         LeaveCase{CGaki::KUMICHO, 5.0f, {0, 13}, {0, 13}, true, 0, kRight, 7, 70, 0, 0},
         LeaveCase{CGaki::WARASHI, 5.0f, {0, -0.2f}, kNone, false, 0.4f, kRight, 7, 0, 30, 0}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) {
-      return std::to_string(static_cast<int>(info.param.kind));
-    });
+    [](const auto& info) { return std::string(kKindNames[info.param.kind]); });
 
 // --- patience and the tail ---------------------------------------------------------
 

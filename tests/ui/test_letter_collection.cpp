@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, LetterCollectionTest,
                          ::testing::Values(LetterCase{0, 0}, LetterCase{3, 0}, LetterCase{7, 1},
                                            LetterCase{8, 2}, LetterCase{47, 11},
                                            LetterCase{48, 12}),
-                         [](const auto& info) { return std::to_string(info.param.collected); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.collected) + "Collected";
+                         });
 
 }  // namespace

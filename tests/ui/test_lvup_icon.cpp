@@ -276,7 +276,9 @@ TEST_P(LvupCostTest, ShowsTheLevelAndTheCostOfTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LvupCostTest, ::testing::ValuesIn(kCostCases),
-                         [](const auto& info) { return std::to_string(info.param.level); });
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 // Icons driven directly, on a shop whose money the test changes between touches.
 class LvupIconTest : public UiSceneTest {

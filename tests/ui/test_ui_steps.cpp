@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Values, DigitsTest,
                                            DigitsCase{10, "10"}, DigitsCase{99999, "99999"},
                                            DigitsCase{100000, "100000"},
                                            DigitsCase{999999, "999999"},
-                                           DigitsCase{1000005, "999999"}, DigitsCase{-250, "0"}));
+                                           DigitsCase{1000005, "999999"}, DigitsCase{-250, "0"}),
+                         [](const auto& info) {
+                           const int value = info.param.value;
+                           return std::string(value < 0 ? "ValueMinus" : "Value") +
+                                  std::to_string(value < 0 ? -value : value);
+                         });
 
 TEST(DigitsGuardTest, TooFewSpritesIsLoggedAndLeftAlone) {
   engine::testing::TestEngine testEngine;

@@ -111,7 +111,10 @@ TEST_P(ZukanNudgeTest, ATappedArrowNudgesOutwardAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(Arrows, ZukanNudgeTest,
                          ::testing::Values(NudgeCase{kRightArrowAt, 2, {598, 610, 602, 590}},
-                                           NudgeCase{kLeftArrowAt, 3, {42, 30, 38, 50}}));
+                                           NudgeCase{kLeftArrowAt, 3, {42, 30, 38, 50}}),
+                         [](const auto& info) {
+                           return info.param.arrow.x < 320.0f ? "Left" : "Right";
+                         });
 
 // The arrows pulse from the scene's first update on: from 1.0 down by 0.005 an update to
 // 0.94 on the 12th; the 13th would fall below and is held at 0.94; then up to 1.06 on the
