@@ -32,6 +32,36 @@ TEST_F(FacadeTest, TheCoreAsksTheHostForTheAdHeightsOnceOnFirstUse) {
   EXPECT_FLOAT_EQ(core->getAdIconHeight(), 64.0f);
   EXPECT_EQ(core->getAdBottomContoller(), nullptr);
   EXPECT_EQ(core->getAdIconZoneContoller1(), nullptr);
+  EXPECT_EQ(core->getAdIconZoneContoller2(), nullptr);
+}
+
+// Fetching a controller makes the core, which asks the host for the heights; that is all the
+// facade's operations do with the host.
+TEST_F(FacadeTest, OnlyTheShowsThatFetchAControllerMakeTheCore) {
+  host(kUtil, "getAdBannerHeight", "()I", 100);
+  host(kUtil, "getAdIconHeight", "()I", 64);
+  const std::vector<std::string> heights{"getAdBannerHeight", "getAdIconHeight"};
+  const struct {
+    const char* name;
+    void (*operation)(AdManager&);
+    bool makesTheCore;
+  } cases[] = {
+      {"ShowBanner(top)", [](AdManager& a) { a.ShowBanner(AdManager::POSITION_TOP); }, true},
+      {"ShowBanner(bottom)", [](AdManager& a) { a.ShowBanner(AdManager::POSITION_BOTTOM); }, true},
+      {"ShowIcon", [](AdManager& a) { a.ShowIcon(10, 20); }, true},
+      {"HideBanner", [](AdManager& a) { a.HideBanner(); }, false},
+      {"HideIcon", [](AdManager& a) { a.HideIcon(); }, false},
+      {"ShowInterstitial", [](AdManager& a) { a.ShowInterstitial(); }, false},
+      {"HideInterstitial", [](AdManager& a) { a.HideInterstitial(); }, false},
+      {"ShowApplipromotion", [](AdManager& a) { a.ShowApplipromotion(); }, false},
+      {"HideApplipromotion", [](AdManager& a) { a.HideApplipromotion(); }, false},
+  };
+  for (const auto& c : cases) {
+    resetLibrary();
+    calls.clear();
+    c.operation(*AdManager::GetInstance());
+    EXPECT_EQ(methodNames(), c.makesTheCore ? heights : std::vector<std::string>{}) << c.name;
+  }
 }
 
 TEST_F(FacadeTest, ApplipromotionWallCount) {
