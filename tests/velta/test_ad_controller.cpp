@@ -34,7 +34,6 @@ class AdControllerTest : public HostTest {
       controller->addAdAdaptor(new FakeAdaptor(std::string(1, static_cast<char>('a' + i)), &log));
     return controller;
   }
-  int stored() { return engine::UserDefault::getInstance()->getIntegerForKey("bottom_idx", -99); }
   Log log;
 };
 
@@ -73,23 +72,33 @@ TEST_F(AdControllerTest, EachPrepareMovesTheStoredIndexOnAndWraps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "stored " << c.storedBefore.value_or(-1000) << ", "
                                       << c.adaptors << " adaptors");
-    engine::UserDefault::getInstance()->setBackend(std::make_unique<engine::MemorySettings>());
+    auto owned = std::make_unique<engine::MemorySettings>();
+    const engine::MemorySettings* store = owned.get();
+    engine::UserDefault::getInstance()->setBackend(std::move(owned));
     if (c.storedBefore)
       engine::UserDefault::getInstance()->setIntegerForKey("bottom_idx", *c.storedBefore);
     auto controller = makeController(c.adaptors);
     controller->prepare();
     EXPECT_EQ(controller->getIndex(), c.expected);
-    EXPECT_EQ(stored(), c.expected);
+    EXPECT_EQ(store->data(), (engine::SettingsMap{{"bottom_idx", c.expected}}));  // flushed
+    log.clear();
+    controller->show();
+    Log shown;
+    for (int i = 0; i < c.adaptors; ++i)
+      shown.push_back(std::string(1, static_cast<char>('a' + i)) +
+                      (i == c.expected ? ".show" : ".hide"));
+    EXPECT_EQ(log, shown);
   }
 }
 
 TEST_F(AdControllerTest, NextStoresEveryStepAndEmptyControllersDoNothing) {
   auto controller = makeController(2);
   controller->prepare();
+  const auto& flushed = testEngine.settings().data();
   controller->next();
-  EXPECT_EQ(stored(), 1);
+  EXPECT_EQ(flushed.at("bottom_idx"), 1);
   controller->next();
-  EXPECT_EQ(stored(), 0);
+  EXPECT_EQ(flushed.at("bottom_idx"), 0);
 
   log.clear();
   auto empty = std::make_unique<velta::AdController>("empty");

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "core/CGameMain.h"
+#include "engine/scheduler.h"
 #include "host_fixture.h"
 #include "velta/VeltaCore.h"
 #include "velta/ads/AdInterstitialManager.h"
@@ -27,6 +32,36 @@ TEST_F(FacadeTest, TheCoreAsksTheHostForTheAdHeightsOnceOnFirstUse) {
   EXPECT_FLOAT_EQ(core->getAdIconHeight(), 64.0f);
   EXPECT_EQ(core->getAdBottomContoller(), nullptr);
   EXPECT_EQ(core->getAdIconZoneContoller1(), nullptr);
+  EXPECT_EQ(core->getAdIconZoneContoller2(), nullptr);
+}
+
+// Fetching a controller makes the core, which asks the host for the heights; that is all the
+// facade's operations do with the host.
+TEST_F(FacadeTest, OnlyTheShowsThatFetchAControllerMakeTheCore) {
+  host(kUtil, "getAdBannerHeight", "()I", 100);
+  host(kUtil, "getAdIconHeight", "()I", 64);
+  const std::vector<std::string> heights{"getAdBannerHeight", "getAdIconHeight"};
+  const struct {
+    const char* name;
+    void (*operation)(AdManager&);
+    bool makesTheCore;
+  } cases[] = {
+      {"ShowBanner(top)", [](AdManager& a) { a.ShowBanner(AdManager::POSITION_TOP); }, true},
+      {"ShowBanner(bottom)", [](AdManager& a) { a.ShowBanner(AdManager::POSITION_BOTTOM); }, true},
+      {"ShowIcon", [](AdManager& a) { a.ShowIcon(10, 20); }, true},
+      {"HideBanner", [](AdManager& a) { a.HideBanner(); }, false},
+      {"HideIcon", [](AdManager& a) { a.HideIcon(); }, false},
+      {"ShowInterstitial", [](AdManager& a) { a.ShowInterstitial(); }, false},
+      {"HideInterstitial", [](AdManager& a) { a.HideInterstitial(); }, false},
+      {"ShowApplipromotion", [](AdManager& a) { a.ShowApplipromotion(); }, false},
+      {"HideApplipromotion", [](AdManager& a) { a.HideApplipromotion(); }, false},
+  };
+  for (const auto& c : cases) {
+    resetLibrary();
+    calls.clear();
+    c.operation(*AdManager::GetInstance());
+    EXPECT_EQ(methodNames(), c.makesTheCore ? heights : std::vector<std::string>{}) << c.name;
+  }
 }
 
 TEST_F(FacadeTest, ApplipromotionWallCount) {
@@ -50,27 +85,60 @@ std::vector<int> shownRequests(AdInterstitialManager::TYPE type, int requests) {
   return shown;
 }
 
+CRandom& randomSource() {
+  return GameManager::GetInstance()->GetRandomSource();
+}
+
+// The form and bounds of every draw since the last call, oldest first: "int[1,3]".
+std::vector<std::string> takeDraws() {
+  std::vector<std::string> forms;
+  for (const CRandom::Draw& d : randomSource().TakeRecordedDraws()) {
+    std::ostringstream form;
+    form << (d.isFloat ? "float[" : "int[") << d.low << "," << d.high << (d.isFloat ? ")" : "]");
+    forms.push_back(form.str());
+  }
+  return forms;
+}
+
 TEST_F(FacadeTest, InterstitialsFallOnARandomEarlyRequestThenEveryInterval) {
+  using Draws = std::vector<std::string>;
   const struct {
     int interval;
-    int draw;  // the scripted GetRandom(1, min(interval, 3)), unused for interval 1
+    int draw;     // the scripted value of the one draw, unused for interval 1
+    Draws forms;  // the draws the requests make, all at the first one
     std::vector<int> shown;
-  } cases[] = {{1, 0, {1, 2, 3, 4, 5}},
-               {2, 1, {1, 3, 5, 7}},
-               {2, 2, {2, 4, 6}},
-               {5, 1, {1, 6, 11}},
-               {5, 3, {3, 8, 13}}};
+  } cases[] = {{1, 0, {}, {1, 2, 3, 4, 5}},     {2, 1, {"int[1,2]"}, {1, 3, 5, 7}},
+               {2, 2, {"int[1,2]"}, {2, 4, 6}}, {3, 3, {"int[1,3]"}, {3, 6, 9}},
+               {4, 1, {"int[1,3]"}, {1, 5, 9}}, {5, 1, {"int[1,3]"}, {1, 6, 11}},
+               {5, 3, {"int[1,3]"}, {3, 8, 13}}};
+  randomSource().StartRecording();
   int type = 10;
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "interval " << c.interval << ", draw " << c.draw);
     const auto kind = static_cast<AdInterstitialManager::TYPE>(++type);
     AdInterstitialManager::GetInstance()->registerId(kind, c.interval, 0.0f);
-    CRandom& random = GameManager::GetInstance()->GetRandomSource();
-    if (c.interval > 1) random.PushInt(c.draw);
-    const std::size_t draws = random.GetDrawCount();
+    EXPECT_EQ(takeDraws(), Draws{});  // registering draws nothing
+    if (c.interval > 1) randomSource().PushInt(c.draw);
     EXPECT_EQ(shownRequests(kind, c.shown.back()), c.shown);
-    EXPECT_EQ(random.GetDrawCount() - draws, c.interval > 1 ? 1u : 0u);
+    EXPECT_EQ(takeDraws(), c.forms);
   }
+}
+
+// Each type draws at its own first request, in the order the requests come.
+TEST_F(FacadeTest, EachTypeDrawsAtItsFirstRequest) {
+  AdInterstitialManager* manager = AdInterstitialManager::GetInstance();
+  manager->registerId(kMenu, 2, 0.0f);
+  manager->registerId(kOther, 5, 0.0f);
+  randomSource().StartRecording();
+  manager->request(kOther);
+  EXPECT_EQ(takeDraws(), std::vector<std::string>{"int[1,3]"});
+  manager->request(kMenu);
+  EXPECT_EQ(takeDraws(), std::vector<std::string>{"int[1,2]"});
+  for (int i = 0; i < 6; ++i) {
+    manager->request(kOther);
+    manager->request(kMenu);
+  }
+  EXPECT_EQ(takeDraws(), std::vector<std::string>{});
 }
 
 TEST_F(FacadeTest, RegisteringTwiceKeepsTheFirstAndUnknownTypesDoNothing) {
@@ -87,19 +155,30 @@ TEST_F(FacadeTest, RegisteringTwiceKeepsTheFirstAndUnknownTypesDoNothing) {
 
 TEST_F(FacadeTest, ADueInterstitialIsShownAtOnceOrAfterTheDelay) {
   AdInterstitialManager* manager = AdInterstitialManager::GetInstance();
-  const auto atOnce = static_cast<AdInterstitialManager::TYPE>(101);
-  const auto delayed = static_cast<AdInterstitialManager::TYPE>(102);
-  const auto negative = static_cast<AdInterstitialManager::TYPE>(103);
   auto* scene = new CGameMain();
   manager->gameMain = scene;
-  manager->registerId(atOnce, 1, 0.0f);
-  manager->registerId(negative, 1, -1.0f);
-  manager->registerId(delayed, 1, 2.5f);
-  manager->request(atOnce);
-  manager->request(negative);
-  EXPECT_FALSE(scene->isScheduled("ShowInterstitialAd"));
-  manager->request(delayed);
-  EXPECT_TRUE(scene->isScheduled("ShowInterstitialAd"));
+  engine::Scheduler* scheduler = scene->getScheduler();
+  // The scene is not running, so its timers only move when stepped here.
+  auto step = [&](float seconds) {
+    scheduler->resumeTarget(scene);
+    scheduler->update(seconds);
+  };
+  const float delays[] = {0.0f, -1.0f, 0.01f, 2.5f};
+  int type = 100;
+  for (float delay : delays) {
+    SCOPED_TRACE(::testing::Message() << "delay " << delay);
+    const auto kind = static_cast<AdInterstitialManager::TYPE>(++type);
+    manager->registerId(kind, 1, delay);
+    manager->request(kind);
+    if (delay <= 0.0f) {
+      EXPECT_FALSE(scene->isScheduled("ShowInterstitialAd"));  // shown at once
+      continue;
+    }
+    step(delay - 0.01f);
+    EXPECT_TRUE(scene->isScheduled("ShowInterstitialAd"));
+    step(0.02f);
+    EXPECT_FALSE(scene->isScheduled("ShowInterstitialAd"));
+  }
   manager->gameMain = nullptr;
   scene->release();
 }
