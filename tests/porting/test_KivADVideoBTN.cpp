@@ -10,7 +10,7 @@ namespace {
 
 constexpr engine::point kButtonCentreIn{90.0f, 840.0f};  // 180 x 100, top edge at 890
 constexpr engine::point kShowCentre{100.0f, 648.0f};     // 200 x 100, flush left
-constexpr engine::point kNoCentre{540.0f, 648.0f};       // 200 x 100, flush right
+constexpr engine::point kNoCentre{560.0f, 648.0f};       // 160 x 90, flush right
 constexpr engine::point kBetweenButtons{320.0f, 648.0f};
 
 // The game scene's cooldown node, a cooldown about to end, and a fixed-priority
