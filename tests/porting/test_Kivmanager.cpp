@@ -37,13 +37,22 @@ TEST_F(KivmanagerTest, NullCommandSendsAnEmptyString) {
 }
 
 TEST_F(KivmanagerTest, InitJniRegistersThenAnnouncesTheStart) {
+  // A host that answers "start" with a code at once is already heard.
+  host->unregisterStaticMethod(kHostClass, "KivCallJava", kHostSignature);
+  host->registerStaticMethod(kHostClass, "KivCallJava", kHostSignature,
+                             [this](const std::vector<engine::JavaValue>& args) {
+                               commands.push_back(std::get<std::string>(args.at(0)));
+                               Java_morvo_zorbet_VeltaMainActivity_KivCallC(nullptr, nullptr, 98);
+                               return engine::JavaValue{};
+                             });
   engine::LogCapture log;
   EXPECT_EQ(mKivmanager, nullptr);
   kiv()->initJni();
   EXPECT_EQ(mKivmanager, kiv());
   EXPECT_EQ(commands, std::vector<std::string>{"start"});
-  ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_NE(log.lines()[1].find("Kiv ------ Kivmanager::initJni"), std::string::npos);
+  EXPECT_TRUE(kiv()->isShowNorvixButton);
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_NE(log.lines()[2].find("Kiv ------ Kivmanager::initJni"), std::string::npos);
 }
 
 TEST_F(KivmanagerTest, CodeBeforeRegistrationIsLoggedAndDropped) {
@@ -78,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Codes, HostCodeTest,
                                            CodeCase{98, false, true, true, false},
                                            CodeCase{99, false, false, false, false},
                                            CodeCase{100, false, false, true, true},
-                                           CodeCase{7, false, false, true, false}),
+                                           CodeCase{0, false, false, true, false},
+                                           CodeCase{2, false, false, true, false},
+                                           CodeCase{7, false, false, true, false},
+                                           CodeCase{51, false, false, true, false},
+                                           CodeCase{97, false, false, true, false},
+                                           CodeCase{101, false, false, true, false}),
                          [](const ::testing::TestParamInfo<CodeCase>& info) {
                            return "Code" + std::to_string(info.param.code);
                          });
@@ -184,9 +198,11 @@ TEST_F(CooldownTest, ResumeFromTheStoredRestart) {
     float remaining;
   };
   const Case cases[] = {
-      {"40 s ago", true, -40, 110.0f},    {"200 s ago", true, -200, 0.0f},
-      {"now", true, 0, 150.0f},           {"1 s ahead", true, 1, 0.0f},
-      {"a day ahead", true, 86400, 0.0f}, {"missing", false, 0, 0.0f},
+      {"40 s ago", true, -40, 110.0f}, {"149 s ago", true, -149, 1.0f},
+      {"150 s ago", true, -150, 0.0f}, {"151 s ago", true, -151, 0.0f},
+      {"200 s ago", true, -200, 0.0f}, {"now", true, 0, 150.0f},
+      {"1 s ahead", true, 1, 0.0f},    {"a day ahead", true, 86400, 0.0f},
+      {"missing", false, 0, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,6 +211,7 @@ TEST_F(CooldownTest, ResumeFromTheStoredRestart) {
     if (c.stored) {
       settings->setIntegerForKey("VeltaCDtime", static_cast<int>(kStart + c.offset));
     }
+    kiv()->isBtnShown = true;  // the last scene left with a button out
     KivUpdateNode* node = StartGameScene();
     EXPECT_FLOAT_EQ(Remaining(node), c.remaining);
     EXPECT_FALSE(kiv()->isBtnShown);
