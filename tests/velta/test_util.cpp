@@ -255,6 +255,14 @@ TEST_F(UtilTest, BlankSizeAndBannerHeightFollowTheFrame) {
   EXPECT_NEAR(Util::getAdBannerHeight(), (150.0f - 1.5f) * 640.0f / 1080.0f, 1e-3f);
 }
 
+TEST_F(UtilTest, SizeRatesDivideTheVisibleSize) {
+  setFrameSize(1080, 1920);  // the whole 640 x 1136 canvas is visible
+  EXPECT_FLOAT_EQ(Util::getSizeRateWidth(320), 2.0f);
+  EXPECT_FLOAT_EQ(Util::getSizeRateWidth(1280), 0.5f);
+  EXPECT_FLOAT_EQ(Util::getSizeRateHeight(568), 2.0f);
+  EXPECT_FLOAT_EQ(Util::getSizeRateHeight(2272), 0.5f);
+}
+
 TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
   const struct {
     float width, height;
@@ -276,8 +284,9 @@ TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
     files->setSearchPaths({"stale"});
     Util::setDesignResolutionSize();
     Util::setResourcePaths();
-    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
-              c.design);
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    EXPECT_EQ(view->getDesignResolutionSize(), c.design);
+    EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::SHOW_ALL);
     EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{c.folder});
     EXPECT_EQ(files->getSearchPaths(),
               (std::vector<std::string>{"drawable/", "custom-fonts/", "sound/", "txt/"}));
@@ -298,7 +307,11 @@ TEST_F(UtilTest, ButtonMakers) {
   EXPECT_EQ(titled->getTitleLabel()->getString(), "Start");
   EXPECT_EQ(titled->getTitleLabel()->getFontFile(), "Mosamosa-v1.1.ttf");
   EXPECT_EQ(titled->getTitleLabel()->getFontSize(), 24.0f);
-  EXPECT_EQ(titled->getTitleLabel()->getColor().r, 100);
+  const engine::Color3B color = titled->getTitleLabel()->getColor();
+  EXPECT_EQ(std::vector<int>({color.r, color.g, color.b}), std::vector<int>({100, 100, 100}));
+  EXPECT_EQ(titled->getTitleLabel()->getDimensions(), engine::Size(0, 0));
+  EXPECT_EQ(titled->getTitleLabel()->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
+  EXPECT_EQ(titled->getTitleLabel()->getVerticalAlignment(), engine::TextVAlignment::TOP);
   EXPECT_EQ(titled->getPreferredSize(), engine::Size(200, 80));
   EXPECT_TRUE(titled->getZoomOnTouchDown());
   engine::Scale9Sprite* pressed =
@@ -309,8 +322,11 @@ TEST_F(UtilTest, ButtonMakers) {
   // Added after the size was set, the pressed background still fills the button.
   EXPECT_EQ(pressed->getPreferredSize(), engine::Size(200, 80));
   EXPECT_EQ(pressed->getPosition(), engine::point(100, 40));
-  EXPECT_EQ(titled->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getFile(),
-            "titlebutton.png");
+  engine::Scale9Sprite* normal =
+      titled->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL);
+  EXPECT_EQ(normal->getFile(), "titlebutton.png");
+  EXPECT_EQ(normal->getCapInsets(), engine::Rect(12, 12, 56, 56));
+  EXPECT_EQ(normal->getSpriteRect(), engine::Rect(0, 0, 80, 80));
 
   engine::ControlButton* plain = Util::createButtonWithString(nullptr, 24, 100, 40);
   ASSERT_NE(plain, nullptr);
@@ -321,9 +337,11 @@ TEST_F(UtilTest, ButtonMakers) {
   engine::ControlButton* image = Util::createButton("ok.png");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->getPreferredSize(), engine::Size(120, 60));
-  EXPECT_EQ(
-      image->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getCapInsets(),
-      engine::Rect(0, 0, 120, 60));
+  engine::Scale9Sprite* background =
+      image->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL);
+  EXPECT_EQ(background->getFile(), "ok.png");
+  EXPECT_EQ(background->getCapInsets(), engine::Rect(0, 0, 120, 60));
+  EXPECT_EQ(background->getSpriteRect(), engine::Rect(0, 0, 120, 60));
   EXPECT_TRUE(image->getZoomOnTouchDown());
 }
 
