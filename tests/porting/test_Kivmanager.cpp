@@ -7,18 +7,31 @@
 #include "kiv_fixture.h"
 #include "porting/KivADVideoBTN.h"
 #include "porting/KivUpdateNode.h"
+#include "support/ref_order_backend.h"
 
 namespace {
 
 using KivmanagerTest = KivTest;
 
 TEST_F(KivmanagerTest, CommandReachesTheHostAndFreesItsReferences) {
+  std::vector<std::string> events;
+  auto owned = std::make_unique<RefOrderBackend>(&events);
+  RefOrderBackend* backend = owned.get();
+  backend->host.registerStaticMethod(kHostClass, "KivCallJava", kHostSignature,
+                                     [this](const std::vector<engine::JavaValue>& args) {
+                                       commands.push_back(std::get<std::string>(args.at(0)));
+                                       return engine::JavaValue{};
+                                     });
+  engine::java::setBackend(std::move(owned));
   engine::LogCapture log;
   KivCallJava("ShowVideo");
   EXPECT_EQ(commands, std::vector<std::string>{"ShowVideo"});
+  // The command's string goes before the class reference.
+  EXPECT_EQ(events, (std::vector<std::string>{"make ShowVideo", "call", "delete ShowVideo",
+                                              "delete class"}));
   EXPECT_TRUE(log.contains("Kiv ------ C++ call java ShowVideo"));
   EXPECT_FALSE(log.contains("faild"));
-  EXPECT_EQ(host->liveRefCount(), 0u);
+  EXPECT_EQ(backend->host.liveRefCount(), 0u);
 }
 
 TEST_F(KivmanagerTest, MissingHostMethodIsLoggedAndDropped) {

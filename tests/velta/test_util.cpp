@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render.h"
 #include "host_fixture.h"
+#include "support/ref_order_backend.h"
 #include "support/temp_dir.h"
 #include "support/velta_recorders.h"
 #include "velta/SNSListener.h"
@@ -132,59 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShareCase>& info) {
       return std::string(info.param.hostMethod);
     });
-
-// Forwards to an in-process host and notes, in order, every string made, every call and
-// every local reference deleted.
-class RefOrderBackend final : public engine::JavaBackend {
- public:
-  explicit RefOrderBackend(std::vector<std::string>* events) : events_(events) {}
-
-  bool findStaticMethod(engine::JavaMethodInfo& info, const char* classPath, const char* name,
-                        const char* signature) override {
-    const bool found = host.findStaticMethod(info, classPath, name, signature);
-    if (found) names_[info.classRef] = "class";
-    return found;
-  }
-  engine::JavaRef newString(const char* utf8) override {
-    const engine::JavaRef ref = host.newString(utf8);
-    names_[ref] = utf8;
-    events_->push_back(std::string("make ") + utf8);
-    return ref;
-  }
-  std::string toString(engine::JavaRef string) override { return host.toString(string); }
-  void deleteLocalRef(engine::JavaRef ref) override {
-    events_->push_back("delete " + names_[ref]);
-    host.deleteLocalRef(ref);
-  }
-  void callVoid(const engine::JavaMethodInfo& info,
-                const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    host.callVoid(info, args);
-  }
-  bool callBoolean(const engine::JavaMethodInfo& info,
-                   const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    return host.callBoolean(info, args);
-  }
-  int callInt(const engine::JavaMethodInfo& info,
-              const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    return host.callInt(info, args);
-  }
-  engine::JavaRef callObject(const engine::JavaMethodInfo& info,
-                             const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    const engine::JavaRef ref = host.callObject(info, args);
-    names_[ref] = "result";
-    return ref;
-  }
-
-  engine::JavaRegistry host;
-
- private:
-  std::vector<std::string>* events_;
-  std::map<engine::JavaRef, std::string> names_;
-};
 
 class HostReferenceOrderTest : public ::testing::Test {
  protected:
