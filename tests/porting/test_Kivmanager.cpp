@@ -179,6 +179,15 @@ class CooldownTest : public KivTest {
   }
 };
 
+TEST_F(CooldownTest, AFreshNodeCountsAFullCooldownFromZero) {
+  KivUpdateNode* node = KivUpdateNode::create();
+  gameLayer->addChild(node);
+  engine().runFrames(1, 0.25f);
+  EXPECT_EQ(node->GetCDLength(), 150.0f);
+  EXPECT_EQ(node->GetCDElapsed(), 0.25f);
+  EXPECT_FALSE(kiv()->isBtnShown);
+}
+
 TEST_F(CooldownTest, FirstStartStampsNowMinus120InWholeSecondsAndWaits30) {
   KivUpdateNode* node = StartGameScene();
   engine::UserDefault* settings = engine::UserDefault::getInstance();
