@@ -15,7 +15,6 @@
 #include "host_fixture.h"
 #include "support/ref_order_backend.h"
 #include "support/temp_dir.h"
-#include "support/velta_recorders.h"
 #include "velta/SNSListener.h"
 
 namespace {
@@ -65,7 +64,18 @@ struct ShareCase {
   bool reports;  // the listener is told true
 };
 
-class ShareTest : public HostTest, public ::testing::WithParamInterface<ShareCase> {};
+class ShareTest : public HostTest, public ::testing::WithParamInterface<ShareCase> {
+ protected:
+  // Each result with the number of host calls made before it.
+  struct Listener final : velta::SNSListener {
+    explicit Listener(const std::vector<HostCallRecord>& hostCalls) : hostCalls(hostCalls) {}
+    void OnSnsFinished(bool succeeded) override {
+      results.emplace_back(succeeded, hostCalls.size());
+    }
+    const std::vector<HostCallRecord>& hostCalls;
+    std::vector<std::pair<bool, std::size_t>> results;
+  };
+};
 
 TEST_P(ShareTest, ListenerRulesWithAndWithoutTheHostMethod) {
   const ShareCase& c = GetParam();
@@ -73,9 +83,11 @@ TEST_P(ShareTest, ListenerRulesWithAndWithoutTheHostMethod) {
     SCOPED_TRACE(found ? "host method found" : "host method missing");
     calls.clear();
     if (found) host(kUtil, c.hostMethod, c.withImage ? kTextUrlImage : kTextUrl);
-    ListenerRecorder listener;
-    c.share(&listener);
-    EXPECT_EQ(listener.results, c.reports ? std::vector<bool>{true} : std::vector<bool>{});
+    Listener listener(calls);
+    c.share(&listener);  // told after the host call, when there is one
+    using Results = std::vector<std::pair<bool, std::size_t>>;
+    const Results expected = c.reports ? Results{{true, found ? 1u : 0u}} : Results{};
+    EXPECT_EQ(listener.results, expected);
     c.share(nullptr);  // a null listener: the host call and nothing else
     ASSERT_EQ(calls.size(), found ? 2u : 0u);
     if (found) {
