@@ -197,9 +197,9 @@ TEST_F(CooldownTest, FirstStartStampsNowMinus120InWholeSecondsAndWaits30) {
   EXPECT_FLOAT_EQ(Remaining(node), 30.0f);
   EXPECT_EQ(engine().settings().flushCount(), 0);
 
-  engine().runSeconds(29.0f);
+  engine().runFrames(120, 0.25f);  // 30 s of quarter-second frames
   EXPECT_TRUE(LayerChildren<KivADVideoBTN>().empty());
-  engine().runSeconds(1.5f);
+  engine().runFrames(1, 0.25f);
   EXPECT_EQ(LayerChildren<KivADVideoBTN>().size(), 1u);
   EXPECT_TRUE(kiv()->isBtnShown);
 }
