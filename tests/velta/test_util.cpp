@@ -392,6 +392,17 @@ class CaptureTest : public UtilTest {
   const std::string outside = folder + "outside/";
 };
 
+TEST_F(CaptureTest, TheCaptureRunsAfterEveryOtherDrawCommandOfTheFrame) {
+  std::vector<std::string> ran;
+  Util::captureScreen([&ran](bool, const std::string&) { ran.push_back("capture"); }, "z.png");
+  engine::CustomCommand late;  // queued after the capture, just below the largest float
+  late.init(1e38f);
+  late.func = [&ran] { ran.push_back("late"); };
+  engine::Renderer::getInstance()->addCommand(&late);
+  engine::Renderer::getInstance()->render();
+  EXPECT_EQ(ran, (std::vector<std::string>{"late", "capture"}));
+}
+
 TEST_F(CaptureTest, ACaptureAskedForByACompletionRunsAtTheNextFrame) {
   std::vector<std::string> seen;
   const Util::CaptureCallback second = [&seen](bool ok, const std::string& path) {
