@@ -40,13 +40,14 @@ class KivTest : public ::testing::Test {
   KivTest() : testEngine(kStart) {
     Kivmanager::ResetForTests();  // no flag or node left over from an earlier test
     engine::TextureCache* textures = engine::TextureCache::getInstance();
+    // Every image its own size, so that one put in another's place shows.
     textures->registerImageSize("Kivres/KivADBTN.png", engine::Size(180, 100));
     textures->registerImageSize("Kivres/KivADLayerBG.png", engine::Size(320, 200));
     textures->registerImageSize("Kivres/KivShowADOff.png", engine::Size(200, 100));
-    textures->registerImageSize("Kivres/KivNoShowADOff.png", engine::Size(200, 100));
-    textures->registerImageSize("Kivres/KivESCLayerBG.png", engine::Size(320, 200));
-    textures->registerImageSize("Kivres/KivYESC.png", engine::Size(200, 100));
-    textures->registerImageSize("Kivres/KivNESC.png", engine::Size(200, 100));
+    textures->registerImageSize("Kivres/KivNoShowADOff.png", engine::Size(160, 90));
+    textures->registerImageSize("Kivres/KivESCLayerBG.png", engine::Size(400, 250));
+    textures->registerImageSize("Kivres/KivYESC.png", engine::Size(240, 120));
+    textures->registerImageSize("Kivres/KivNESC.png", engine::Size(180, 80));
 
     auto registry = std::make_unique<engine::JavaRegistry>();
     host = registry.get();

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr engine::point kYesCentre{100.0f, 648.0f};  // 200 x 100, flush left
-constexpr engine::point kNoCentre{540.0f, 648.0f};   // 200 x 100, flush right
+constexpr engine::point kYesCentre{120.0f, 648.0f};  // 240 x 120, flush left
+constexpr engine::point kNoCentre{550.0f, 648.0f};   // 180 x 80, flush right
 
 // The exit layer opened over a game layer with a touchable child and the game scene's
 // fixed-priority listener, as the Back-key handler opens it.

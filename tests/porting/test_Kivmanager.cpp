@@ -7,18 +7,31 @@
 #include "kiv_fixture.h"
 #include "porting/KivADVideoBTN.h"
 #include "porting/KivUpdateNode.h"
+#include "support/ref_order_backend.h"
 
 namespace {
 
 using KivmanagerTest = KivTest;
 
 TEST_F(KivmanagerTest, CommandReachesTheHostAndFreesItsReferences) {
+  std::vector<std::string> events;
+  auto owned = std::make_unique<RefOrderBackend>(&events);
+  RefOrderBackend* backend = owned.get();
+  backend->host.registerStaticMethod(kHostClass, "KivCallJava", kHostSignature,
+                                     [this](const std::vector<engine::JavaValue>& args) {
+                                       commands.push_back(std::get<std::string>(args.at(0)));
+                                       return engine::JavaValue{};
+                                     });
+  engine::java::setBackend(std::move(owned));
   engine::LogCapture log;
   KivCallJava("ShowVideo");
   EXPECT_EQ(commands, std::vector<std::string>{"ShowVideo"});
+  // The command's string goes before the class reference.
+  EXPECT_EQ(events, (std::vector<std::string>{"make ShowVideo", "call", "delete ShowVideo",
+                                              "delete class"}));
   EXPECT_TRUE(log.contains("Kiv ------ C++ call java ShowVideo"));
   EXPECT_FALSE(log.contains("faild"));
-  EXPECT_EQ(host->liveRefCount(), 0u);
+  EXPECT_EQ(backend->host.liveRefCount(), 0u);
 }
 
 TEST_F(KivmanagerTest, MissingHostMethodIsLoggedAndDropped) {
@@ -37,13 +50,22 @@ TEST_F(KivmanagerTest, NullCommandSendsAnEmptyString) {
 }
 
 TEST_F(KivmanagerTest, InitJniRegistersThenAnnouncesTheStart) {
+  // A host that answers "start" with a code at once is already heard.
+  host->unregisterStaticMethod(kHostClass, "KivCallJava", kHostSignature);
+  host->registerStaticMethod(kHostClass, "KivCallJava", kHostSignature,
+                             [this](const std::vector<engine::JavaValue>& args) {
+                               commands.push_back(std::get<std::string>(args.at(0)));
+                               Java_morvo_zorbet_VeltaMainActivity_KivCallC(nullptr, nullptr, 98);
+                               return engine::JavaValue{};
+                             });
   engine::LogCapture log;
   EXPECT_EQ(mKivmanager, nullptr);
   kiv()->initJni();
   EXPECT_EQ(mKivmanager, kiv());
   EXPECT_EQ(commands, std::vector<std::string>{"start"});
-  ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_NE(log.lines()[1].find("Kiv ------ Kivmanager::initJni"), std::string::npos);
+  EXPECT_TRUE(kiv()->isShowNorvixButton);
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_NE(log.lines()[2].find("Kiv ------ Kivmanager::initJni"), std::string::npos);
 }
 
 TEST_F(KivmanagerTest, CodeBeforeRegistrationIsLoggedAndDropped) {
@@ -78,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(Codes, HostCodeTest,
                                            CodeCase{98, false, true, true, false},
                                            CodeCase{99, false, false, false, false},
                                            CodeCase{100, false, false, true, true},
-                                           CodeCase{7, false, false, true, false}),
+                                           CodeCase{0, false, false, true, false},
+                                           CodeCase{2, false, false, true, false},
+                                           CodeCase{7, false, false, true, false},
+                                           CodeCase{51, false, false, true, false},
+                                           CodeCase{97, false, false, true, false},
+                                           CodeCase{101, false, false, true, false}),
                          [](const ::testing::TestParamInfo<CodeCase>& info) {
                            return "Code" + std::to_string(info.param.code);
                          });
@@ -152,6 +179,15 @@ class CooldownTest : public KivTest {
   }
 };
 
+TEST_F(CooldownTest, AFreshNodeCountsAFullCooldownFromZero) {
+  KivUpdateNode* node = KivUpdateNode::create();
+  gameLayer->addChild(node);
+  engine().runFrames(1, 0.25f);
+  EXPECT_EQ(node->GetCDLength(), 150.0f);
+  EXPECT_EQ(node->GetCDElapsed(), 0.25f);
+  EXPECT_FALSE(kiv()->isBtnShown);
+}
+
 TEST_F(CooldownTest, FirstStartStampsNowMinus120InWholeSecondsAndWaits30) {
   KivUpdateNode* node = StartGameScene();
   engine::UserDefault* settings = engine::UserDefault::getInstance();
@@ -161,9 +197,9 @@ TEST_F(CooldownTest, FirstStartStampsNowMinus120InWholeSecondsAndWaits30) {
   EXPECT_FLOAT_EQ(Remaining(node), 30.0f);
   EXPECT_EQ(engine().settings().flushCount(), 0);
 
-  engine().runSeconds(29.0f);
+  engine().runFrames(120, 0.25f);  // 30 s of quarter-second frames
   EXPECT_TRUE(LayerChildren<KivADVideoBTN>().empty());
-  engine().runSeconds(1.5f);
+  engine().runFrames(1, 0.25f);
   EXPECT_EQ(LayerChildren<KivADVideoBTN>().size(), 1u);
   EXPECT_TRUE(kiv()->isBtnShown);
 }
@@ -184,9 +220,11 @@ TEST_F(CooldownTest, ResumeFromTheStoredRestart) {
     float remaining;
   };
   const Case cases[] = {
-      {"40 s ago", true, -40, 110.0f},    {"200 s ago", true, -200, 0.0f},
-      {"now", true, 0, 150.0f},           {"1 s ahead", true, 1, 0.0f},
-      {"a day ahead", true, 86400, 0.0f}, {"missing", false, 0, 0.0f},
+      {"40 s ago", true, -40, 110.0f}, {"149 s ago", true, -149, 1.0f},
+      {"150 s ago", true, -150, 0.0f}, {"151 s ago", true, -151, 0.0f},
+      {"200 s ago", true, -200, 0.0f}, {"now", true, 0, 150.0f},
+      {"1 s ahead", true, 1, 0.0f},    {"a day ahead", true, 86400, 0.0f},
+      {"missing", false, 0, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,6 +233,7 @@ TEST_F(CooldownTest, ResumeFromTheStoredRestart) {
     if (c.stored) {
       settings->setIntegerForKey("VeltaCDtime", static_cast<int>(kStart + c.offset));
     }
+    kiv()->isBtnShown = true;  // the last scene left with a button out
     KivUpdateNode* node = StartGameScene();
     EXPECT_FLOAT_EQ(Remaining(node), c.remaining);
     EXPECT_FALSE(kiv()->isBtnShown);

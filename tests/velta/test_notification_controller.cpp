@@ -65,7 +65,7 @@ std::vector<std::string> captions(const std::vector<NotificationEntity>& list) {
 }
 
 struct FetchCase {
-  const char* name;
+  std::string name;
   long status;
   std::string body;
   bool ok;
@@ -74,6 +74,15 @@ struct FetchCase {
 
 void PrintTo(const FetchCase& c, std::ostream* os) {
   *os << c.name;
+}
+
+// Notice 2 with one member empty: the list ends at notice 1, though notice 3 is complete.
+FetchCase emptyMemberCase(const std::string& name, const std::string& member) {
+  std::string body = R"({"num":3,"url1":"u1","caption1":"A","appid1":"a1",)";
+  for (const char* each : {"url", "caption", "appid"})
+    body += "\"" + std::string(each) + "2\":\"" + (member == each ? "" : "x") + "\",";
+  body += R"("url3":"u3","caption3":"C","appid3":"a3"})";
+  return FetchCase{"AnEmpty" + name + "EndsTheList", 200, body, true, {"A"}};
 }
 
 class NotificationFetchTest : public NotificationTest,
@@ -101,13 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "url2":"https://b.invalid","caption2":"B","appid2":"app.b"})",
                   true,
                   {"A", "B"}},
-        FetchCase{"AnEmptyMemberEndsTheList",
-                  200,
-                  R"({"num":3,"url1":"u1","caption1":"A","appid1":"a1",
-                      "url2":"u2","caption2":"","appid2":"a2",
-                      "url3":"u3","caption3":"C","appid3":"a3"})",
-                  true,
-                  {"A"}},
+        emptyMemberCase("Url", "url"), emptyMemberCase("Caption", "caption"),
+        emptyMemberCase("Appid", "appid"),
         FetchCase{
             "AMissingMemberEndsTheList",
             200,
@@ -115,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             {"A"}},
         FetchCase{"NumZero", 200, R"({"num":0,"url1":"u","caption1":"c","appid1":"a"})", true, {}},
+        FetchCase{
+            "NumNegative", 200, R"({"num":-1,"url1":"u","caption1":"c","appid1":"a"})", true, {}},
         FetchCase{"NoNum", 200, R"({"url1":"u","caption1":"c","appid1":"a"})", true, {}},
         FetchCase{"NumNotAnInteger",
                   200,
@@ -136,10 +142,24 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"num":1,"url1":"u","caption1":"c","appid1":"a"})",
                   false,
                   {}},
-        FetchCase{
-            "NotFound", 404, R"({"num":1,"url1":"u","caption1":"c","appid1":"a"})", false, {}},
         FetchCase{"NoAnswer", 0, "", false, {}}),
-    [](const ::testing::TestParamInfo<FetchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FetchCase>& info) { return info.param.name; });
+
+// Only 200 carries notices: any other status fails, even with a well-formed list as its body.
+FetchCase statusCase(long status) {
+  const bool ok = status == 200;
+  return FetchCase{"Status" + std::to_string(status), status,
+                   R"({"num":1,"url1":"u","caption1":"c","appid1":"a"})", ok,
+                   ok ? std::vector<std::string>{"c"} : std::vector<std::string>{}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, NotificationFetchTest,
+                         ::testing::Values(statusCase(199), statusCase(200), statusCase(201),
+                                           statusCase(204), statusCase(301), statusCase(302),
+                                           statusCase(304), statusCase(404), statusCase(500)),
+                         [](const ::testing::TestParamInfo<FetchCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(NotificationTest, NoticeFieldsAreReadByNumber) {
   answer(200, R"({"num":1,"url1":"https://a.invalid/p","caption1":"Sale","appid1":"app.a"})");

@@ -31,11 +31,14 @@ TEST_F(RankingTest, CallbacksReachTheDelegateWhoseHandleWasPassed) {
   controller.showRanking("weekly");
   controller.fetchHighScore("weekly");
   controller.postScore("weekly", 1234);
+  EXPECT_EQ(methodNames(), (std::vector<std::string>{"showRanking", "showRanking", "fetchHighScore",
+                                                     "postScore"}));
   ASSERT_EQ(calls.size(), 4u);
   EXPECT_EQ(calls[0].args, (std::vector<JavaValue>{std::string("weekly"), 0}));
   const int handle = intArg(1, 1);
   EXPECT_NE(handle, 0);
-  EXPECT_EQ(intArg(2, 1), handle);
+  EXPECT_EQ(calls[1].args, (std::vector<JavaValue>{std::string("weekly"), handle}));
+  EXPECT_EQ(calls[2].args, (std::vector<JavaValue>{std::string("weekly"), handle}));
   EXPECT_EQ(calls[3].args, (std::vector<JavaValue>{std::string("weekly"), 1234}));
 
   Java_morvo_veltabase_adaptors_RankingController_onClosedRanking(nullptr, nullptr, 0);
@@ -53,10 +56,17 @@ TEST_F(RankingTest, CallbacksReachTheDelegateWhoseHandleWasPassed) {
 
 TEST_F(RankingTest, PreparedOnceTheHostSaysSoWhateverTheFlag) {
   velta::RankingInitializer::prepare("board");
+  EXPECT_EQ(methodNames(), std::vector<std::string>{"prepare"});
   EXPECT_EQ(calls.at(0).args, std::vector<JavaValue>{std::string("board")});
-  EXPECT_FALSE(velta::RankingInitializer::isPrepared());
-  Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(nullptr, nullptr, 0);
-  EXPECT_TRUE(velta::RankingInitializer::isPrepared());
+  for (jboolean flag : {JNI_FALSE, JNI_TRUE}) {
+    SCOPED_TRACE(static_cast<int>(flag));
+    resetLibrary();
+    EXPECT_FALSE(velta::RankingInitializer::isPrepared());
+    Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(nullptr, nullptr, flag);
+    EXPECT_TRUE(velta::RankingInitializer::isPrepared());
+    Java_morvo_veltabase_adaptors_RankingController_rankingPrepared(nullptr, nullptr, !flag);
+    EXPECT_TRUE(velta::RankingInitializer::isPrepared());  // never cleared
+  }
 }
 
 }  // namespace

@@ -7,15 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render.h"
 #include "host_fixture.h"
+#include "support/ref_order_backend.h"
 #include "support/temp_dir.h"
-#include "support/velta_recorders.h"
 #include "velta/SNSListener.h"
 
 namespace {
@@ -65,7 +64,18 @@ struct ShareCase {
   bool reports;  // the listener is told true
 };
 
-class ShareTest : public HostTest, public ::testing::WithParamInterface<ShareCase> {};
+class ShareTest : public HostTest, public ::testing::WithParamInterface<ShareCase> {
+ protected:
+  // Each result with the number of host calls made before it.
+  struct Listener final : velta::SNSListener {
+    explicit Listener(const std::vector<HostCallRecord>& hostCalls) : hostCalls(hostCalls) {}
+    void OnSnsFinished(bool succeeded) override {
+      results.emplace_back(succeeded, hostCalls.size());
+    }
+    const std::vector<HostCallRecord>& hostCalls;
+    std::vector<std::pair<bool, std::size_t>> results;
+  };
+};
 
 TEST_P(ShareTest, ListenerRulesWithAndWithoutTheHostMethod) {
   const ShareCase& c = GetParam();
@@ -73,9 +83,11 @@ TEST_P(ShareTest, ListenerRulesWithAndWithoutTheHostMethod) {
     SCOPED_TRACE(found ? "host method found" : "host method missing");
     calls.clear();
     if (found) host(kUtil, c.hostMethod, c.withImage ? kTextUrlImage : kTextUrl);
-    ListenerRecorder listener;
-    c.share(&listener);
-    EXPECT_EQ(listener.results, c.reports ? std::vector<bool>{true} : std::vector<bool>{});
+    Listener listener(calls);
+    c.share(&listener);  // told after the host call, when there is one
+    using Results = std::vector<std::pair<bool, std::size_t>>;
+    const Results expected = c.reports ? Results{{true, found ? 1u : 0u}} : Results{};
+    EXPECT_EQ(listener.results, expected);
     c.share(nullptr);  // a null listener: the host call and nothing else
     ASSERT_EQ(calls.size(), found ? 2u : 0u);
     if (found) {
@@ -132,59 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShareCase>& info) {
       return std::string(info.param.hostMethod);
     });
-
-// Forwards to an in-process host and notes, in order, every string made, every call and
-// every local reference deleted.
-class RefOrderBackend final : public engine::JavaBackend {
- public:
-  explicit RefOrderBackend(std::vector<std::string>* events) : events_(events) {}
-
-  bool findStaticMethod(engine::JavaMethodInfo& info, const char* classPath, const char* name,
-                        const char* signature) override {
-    const bool found = host.findStaticMethod(info, classPath, name, signature);
-    if (found) names_[info.classRef] = "class";
-    return found;
-  }
-  engine::JavaRef newString(const char* utf8) override {
-    const engine::JavaRef ref = host.newString(utf8);
-    names_[ref] = utf8;
-    events_->push_back(std::string("make ") + utf8);
-    return ref;
-  }
-  std::string toString(engine::JavaRef string) override { return host.toString(string); }
-  void deleteLocalRef(engine::JavaRef ref) override {
-    events_->push_back("delete " + names_[ref]);
-    host.deleteLocalRef(ref);
-  }
-  void callVoid(const engine::JavaMethodInfo& info,
-                const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    host.callVoid(info, args);
-  }
-  bool callBoolean(const engine::JavaMethodInfo& info,
-                   const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    return host.callBoolean(info, args);
-  }
-  int callInt(const engine::JavaMethodInfo& info,
-              const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    return host.callInt(info, args);
-  }
-  engine::JavaRef callObject(const engine::JavaMethodInfo& info,
-                             const std::vector<engine::JavaArg>& args) override {
-    events_->push_back("call");
-    const engine::JavaRef ref = host.callObject(info, args);
-    names_[ref] = "result";
-    return ref;
-  }
-
-  engine::JavaRegistry host;
-
- private:
-  std::vector<std::string>* events_;
-  std::map<engine::JavaRef, std::string> names_;
-};
 
 class HostReferenceOrderTest : public ::testing::Test {
  protected:
@@ -255,6 +214,14 @@ TEST_F(UtilTest, BlankSizeAndBannerHeightFollowTheFrame) {
   EXPECT_NEAR(Util::getAdBannerHeight(), (150.0f - 1.5f) * 640.0f / 1080.0f, 1e-3f);
 }
 
+TEST_F(UtilTest, SizeRatesDivideTheVisibleSize) {
+  setFrameSize(1080, 1920);  // the whole 640 x 1136 canvas is visible
+  EXPECT_FLOAT_EQ(Util::getSizeRateWidth(320), 2.0f);
+  EXPECT_FLOAT_EQ(Util::getSizeRateWidth(1280), 0.5f);
+  EXPECT_FLOAT_EQ(Util::getSizeRateHeight(568), 2.0f);
+  EXPECT_FLOAT_EQ(Util::getSizeRateHeight(2272), 0.5f);
+}
+
 TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
   const struct {
     float width, height;
@@ -276,8 +243,9 @@ TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
     files->setSearchPaths({"stale"});
     Util::setDesignResolutionSize();
     Util::setResourcePaths();
-    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
-              c.design);
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    EXPECT_EQ(view->getDesignResolutionSize(), c.design);
+    EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::SHOW_ALL);
     EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{c.folder});
     EXPECT_EQ(files->getSearchPaths(),
               (std::vector<std::string>{"drawable/", "custom-fonts/", "sound/", "txt/"}));
@@ -298,7 +266,11 @@ TEST_F(UtilTest, ButtonMakers) {
   EXPECT_EQ(titled->getTitleLabel()->getString(), "Start");
   EXPECT_EQ(titled->getTitleLabel()->getFontFile(), "Mosamosa-v1.1.ttf");
   EXPECT_EQ(titled->getTitleLabel()->getFontSize(), 24.0f);
-  EXPECT_EQ(titled->getTitleLabel()->getColor().r, 100);
+  const engine::Color3B color = titled->getTitleLabel()->getColor();
+  EXPECT_EQ(std::vector<int>({color.r, color.g, color.b}), std::vector<int>({100, 100, 100}));
+  EXPECT_EQ(titled->getTitleLabel()->getDimensions(), engine::Size(0, 0));
+  EXPECT_EQ(titled->getTitleLabel()->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
+  EXPECT_EQ(titled->getTitleLabel()->getVerticalAlignment(), engine::TextVAlignment::TOP);
   EXPECT_EQ(titled->getPreferredSize(), engine::Size(200, 80));
   EXPECT_TRUE(titled->getZoomOnTouchDown());
   engine::Scale9Sprite* pressed =
@@ -309,8 +281,11 @@ TEST_F(UtilTest, ButtonMakers) {
   // Added after the size was set, the pressed background still fills the button.
   EXPECT_EQ(pressed->getPreferredSize(), engine::Size(200, 80));
   EXPECT_EQ(pressed->getPosition(), engine::point(100, 40));
-  EXPECT_EQ(titled->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getFile(),
-            "titlebutton.png");
+  engine::Scale9Sprite* normal =
+      titled->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL);
+  EXPECT_EQ(normal->getFile(), "titlebutton.png");
+  EXPECT_EQ(normal->getCapInsets(), engine::Rect(12, 12, 56, 56));
+  EXPECT_EQ(normal->getSpriteRect(), engine::Rect(0, 0, 80, 80));
 
   engine::ControlButton* plain = Util::createButtonWithString(nullptr, 24, 100, 40);
   ASSERT_NE(plain, nullptr);
@@ -321,9 +296,11 @@ TEST_F(UtilTest, ButtonMakers) {
   engine::ControlButton* image = Util::createButton("ok.png");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->getPreferredSize(), engine::Size(120, 60));
-  EXPECT_EQ(
-      image->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL)->getCapInsets(),
-      engine::Rect(0, 0, 120, 60));
+  engine::Scale9Sprite* background =
+      image->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL);
+  EXPECT_EQ(background->getFile(), "ok.png");
+  EXPECT_EQ(background->getCapInsets(), engine::Rect(0, 0, 120, 60));
+  EXPECT_EQ(background->getSpriteRect(), engine::Rect(0, 0, 120, 60));
   EXPECT_TRUE(image->getZoomOnTouchDown());
 }
 
@@ -414,6 +391,17 @@ class CaptureTest : public UtilTest {
   const std::string root = folder + "data/";
   const std::string outside = folder + "outside/";
 };
+
+TEST_F(CaptureTest, TheCaptureRunsAfterEveryOtherDrawCommandOfTheFrame) {
+  std::vector<std::string> ran;
+  Util::captureScreen([&ran](bool, const std::string&) { ran.push_back("capture"); }, "z.png");
+  engine::CustomCommand late;  // queued after the capture, just below the largest float
+  late.init(1e38f);
+  late.func = [&ran] { ran.push_back("late"); };
+  engine::Renderer::getInstance()->addCommand(&late);
+  engine::Renderer::getInstance()->render();
+  EXPECT_EQ(ran, (std::vector<std::string>{"late", "capture"}));
+}
 
 TEST_F(CaptureTest, ACaptureAskedForByACompletionRunsAtTheNextFrame) {
   std::vector<std::string> seen;
