@@ -11,6 +11,7 @@
 #include "porting/KivUpdateNode.h"
 #include "porting/Kivmanager.h"
 #include "support/game_fixture.h"
+#include "support/touch_probes.h"
 
 namespace {
 
@@ -170,17 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameMainSetupTest, TakesEveryTouchAtFixedPriorityOneAndSwallowsIt) {
   Store("helpEnd", 1);
-  // Registered first, so a probe at the scene's own priority is asked before the scene.
   std::vector<int> asked;
-  for (int priority : {1, 2}) {
-    auto* probe = engine::EventListenerTouchOneByOne::create();
-    probe->onTouchBegan = [&asked, priority](engine::Touch*, engine::Event*) {
-      asked.push_back(priority);
-      return false;
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-        probe, priority);
-  }
+  AddTouchProbes(asked, {1, 2});
   RunGame();
   engine().tap(kEmptyFloor);
   engine().tap(kOkashiIcon);

@@ -14,6 +14,7 @@
 #include "porting/Kivmanager.h"
 #include "support/game_fixture.h"
 #include "support/host_recorder.h"
+#include "support/touch_probes.h"
 
 namespace {
 
@@ -108,17 +109,8 @@ TEST_F(TitleTest, AsksForTheSplashAndTakesNoTouchUntilEveryAtlasIsIn) {
 }
 
 TEST_F(TitleTest, TakesTouchesAtFixedPriority99AndSwallowsThem) {
-  // Registered first, so a probe at the title's own priority is asked before the title.
   std::vector<int> asked;
-  for (int priority : {99, 100}) {
-    auto* probe = engine::EventListenerTouchOneByOne::create();
-    probe->onTouchBegan = [&asked, priority](engine::Touch*, engine::Event*) {
-      asked.push_back(priority);
-      return false;
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-        probe, priority);
-  }
+  AddTouchProbes(asked, {99, 100});
   RunTitle();
   Load();
   engine().tap(kAnywhere);
