@@ -23,6 +23,7 @@ constexpr const char* kOpeningImages[] = {"UI_BG_25_opening.png", "UI_BG_22_tuto
 constexpr const char* kPageTurnSound = "SYS_011.mp3";
 constexpr int kSettleFrames = 150;  // enough for a page to ease into place
 constexpr engine::point kOkashiIcon{190.0f, 170.0f};
+constexpr engine::point kOmotyaIcon{320.0f, 170.0f};
 constexpr engine::point kOptionIcon{580.0f, 850.0f};
 constexpr engine::point kUraguchiButton{110.0f, 930.0f};
 constexpr engine::point kEmptyFloor{320.0f, 620.0f};
@@ -155,6 +156,8 @@ TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
   Swipe(300.0f, 400.0f);
   EXPECT_EQ(SettledPage(), 4);
   engine().tap({320.0f, 500.0f});
+  engine().runFrames(2);
+  engine().tap({320.0f, 500.0f});  // a tap during the slide-out keeps it going
   engine().runFrames(kSettleFrames);
   EXPECT_TRUE(OpeningSprites().empty());
 }
@@ -286,10 +289,50 @@ TEST_F(GameMainTest, BackKeySendsQuitEachTimeOnceTheHostHasTheKey) {
   Store("helpEnd", 1);
   RunGame();
   Kivmanager::getInstance()->useEscLayer = false;
+  // Only the Back key answers.
+  engine::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(
+      engine::KeyCode::KEY_MENU);
   engine().pressBack();
   engine().pressBack();
   EXPECT_EQ(EscLayers(), 0);
   EXPECT_EQ(host.commands, (std::vector<std::string>{"Quit", "Quit"}));
+}
+
+TEST_F(GameMainTest, AFingerMovedOntoAWebTapsIt) {
+  Store("save", 1);
+  Store("helpEnd", 1);
+  engine::UserDefault::getInstance()->setBoolForKey("isSpiderTrash1", true);
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_Icon_13_spider_net_left.png",
+                                                         {100, 100});
+  RunGame();
+  engine().touchBegan(kEmptyFloor);
+  engine().touchMoved({90.0f, 885.0f});  // the first web's place
+  gameMainPtr->Save();
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("isSpiderTrash1"));
+}
+
+TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
+  Store("helpEnd", 1);
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* frame : {"UI_button_01_back_off.png", "UI_Icon_02_omocha.png"}) {
+    frames->registerFrame(frame, {100, 100});
+  }
+  RunGame();
+  engine::Node* back = nullptr;
+  for (engine::Node* child : gameMainPtr->getChildren()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite &&
+        sprite->getSpriteFrame() == frames->getSpriteFrameByName("UI_button_01_back_off.png"))
+      back = child;
+  }
+  ASSERT_NE(back, nullptr);
+  engine().tap(kOkashiIcon);
+  engine().runFrames(60);
+  ASSERT_EQ(back->getPositionX(), 89.0f);  // at rest
+  engine().tap(kOmotyaIcon);
+  EXPECT_EQ(back->getPositionX(), -300.0f);  // reset to its hidden place
+  engine().runFrames(1);
+  EXPECT_EQ(back->getPositionX(), -290.0f);  // and its first step of 10 again
 }
 
 TEST_F(GameMainTest, OnlyItsOwnSceneClearsTheGlobalPointer) {
