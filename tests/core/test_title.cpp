@@ -238,10 +238,17 @@ TEST_F(TitleTest, ExtraButtonSendsNorvixAndDoesNotStartTheGame) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->getPosition(), kNorvixCentre);
   EXPECT_EQ(button->getGlobalZOrder(), 2.0f);
-  engine().tap(kNorvixCentre);
-  engine().runFrames(1);
-  EXPECT_EQ(host.commands, (std::vector<std::string>{"ShowSplash", "Norvix"}));
+  // 100 x 80 about its centre, edges included.
+  for (const engine::point at : {kNorvixCentre, engine::point(540, 184), engine::point(640, 264)}) {
+    engine().tap(at);
+    engine().runFrames(1);
+  }
+  EXPECT_EQ(host.commands, (std::vector<std::string>{"ShowSplash", "Norvix", "Norvix", "Norvix"}));
   EXPECT_FALSE(GameStarted());
+  engine().tap({590.0f, 183.0f});  // just below it
+  engine().runFrames(1);
+  EXPECT_EQ(host.commands.size(), 4u);
+  EXPECT_TRUE(GameStarted());
 }
 
 TEST_F(TitleTest, BackKeyDoesNothing) {
@@ -309,6 +316,12 @@ INSTANTIATE_TEST_SUITE_P(Switches, TitleVolumeTest,
                          ::testing::Values(VolumeCase{false, false, false, bgmVolume, seVolume},
                                            VolumeCase{true, true, true, bgmVolume, seVolume},
                                            VolumeCase{true, false, true, 0.0f, seVolume},
-                                           VolumeCase{true, true, false, bgmVolume, 0.0f}));
+                                           VolumeCase{true, true, false, bgmVolume, 0.0f}),
+                         [](const auto& info) {
+                           const VolumeCase& c = info.param;
+                           if (!c.saved) return std::string("NoSavedGame");
+                           return std::string(c.onBGM ? "MusicOn" : "MusicOff") +
+                                  (c.onSE ? "EffectsOn" : "EffectsOff");
+                         });
 
 }  // namespace
