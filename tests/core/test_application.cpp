@@ -145,6 +145,26 @@ TEST_F(GameSceneReturnTest, ReturnCatchesUpTrashKidsAndRestockOverTheTimeAway) {
   EXPECT_FALSE(log.contains("no catch-up"));
 }
 
+TEST_F(GameSceneReturnTest, KidsOfAPeriodThatRanOutWhileAwayComeBackHavingWaitedSinceItsEnd) {
+  engine::UserDefault::getInstance()->setIntegerForKey("helpEnd", 1);  // the game runs
+  StartGameScene();
+  game().SetSiireType(GameManager::SIIRE_15MIN);
+  GameApplication app;
+  app.applicationDidEnterBackground();
+  engine().clock().advanceSeconds(30600);  // the 900 s period ended 29700 s ago
+  app.applicationWillEnterForeground();
+  ASSERT_EQ(game().GetBadTime(), 29700);
+  engine().runFrames(1);
+  int present = 0;
+  int bad = 0;
+  for (int k = 0; k < 12; ++k) {
+    present += game().GetGakiTypeNumNow(k);
+    bad += game().GetGakiNowBad(k);
+  }
+  EXPECT_GT(present, 0);
+  EXPECT_EQ(bad, present);  // none waits more than 8 hours at sweets level 1
+}
+
 TEST_F(GameSceneReturnTest, EveryStayInTheBackgroundSavesTheSceneAndTheGame) {
   StartGameScene();
   GameApplication app;

@@ -161,6 +161,7 @@ TEST_F(GameManagerTest, ClockCountsWholeSecondsOfTheEngineClock) {
   engine().clock().advanceSeconds(42);
   EXPECT_EQ(game().GetSiireTimer(), 42);
   EXPECT_EQ(game().GetTime(), 42);
+  EXPECT_EQ(game().GetEndSecond(), 1800000100);  // from the scene's start, not from now
 }
 
 }  // namespace
