@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Common.h"
@@ -333,6 +334,36 @@ TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
   EXPECT_EQ(back->getPositionX(), -300.0f);  // reset to its hidden place
   engine().runFrames(1);
   EXPECT_EQ(back->getPositionX(), -290.0f);  // and its first step of 10 again
+}
+
+TEST_F(GameMainTest, TheMoneyCounterShowsTheMoneyFromTheFirstFrame) {
+  const char* digits[] = {"UI_Others_17_0.png", "UI_Others_18_1.png", "UI_Others_19_2.png",
+                          "UI_Others_20_3.png", "UI_Others_21_4.png", "UI_Others_22_5.png",
+                          "UI_Others_23_6.png", "UI_Others_24_7.png", "UI_Others_25_8.png",
+                          "UI_Others_26_9.png"};
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* digit : digits) frames->registerFrame(digit, {20, 30});
+  Store("save", 1);
+  Store("helpEnd", 1);
+  Store("money", 1234);
+  RunGame();
+  // The shown digits, left to right.
+  const auto shown = [&] {
+    std::vector<std::pair<float, int>> places;
+    for (engine::Node* child : gameMainPtr->getChildren()) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (!sprite || !sprite->isVisible()) continue;
+      for (int d = 0; d < 10; ++d) {
+        if (sprite->getSpriteFrame() == frames->getSpriteFrameByName(digits[d]))
+          places.emplace_back(sprite->getPositionX(), d);
+      }
+    }
+    std::sort(places.begin(), places.end());
+    std::string number;
+    for (const auto& place : places) number += static_cast<char>('0' + place.second);
+    return number;
+  };
+  EXPECT_EQ(shown(), "1234");
 }
 
 TEST_F(GameMainTest, OnlyItsOwnSceneClearsTheGlobalPointer) {

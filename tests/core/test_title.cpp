@@ -117,6 +117,17 @@ TEST_F(TitleTest, TakesTouchesAtFixedPriority99AndSwallowsThem) {
   EXPECT_EQ(asked, std::vector<int>{99});
 }
 
+TEST_F(TitleTest, WarmsUpItsFourEffectsOnceEveryAtlasIsIn) {
+  RunTitle();
+  CompleteLoads({0, 0});
+  EXPECT_TRUE(engine().audio().callsOf("playEffect").empty());
+  CompleteLoads({0});
+  std::vector<std::string> played;
+  for (const auto& call : engine().audio().callsOf("playEffect")) played.push_back(call.path);
+  EXPECT_EQ(played, (std::vector<std::string>{"SYS_002.mp3", "SYS_003.mp3", "SYS_004_botu.mp3",
+                                              "SYS_006.mp3"}));
+}
+
 TEST_F(TitleTest, PairsFrameListsWithLoadsByCompletionOrder) {
   RunTitle();
   CompleteLoads({2, 0, 0});  // texture3 completes first, then texture1, then texture2
