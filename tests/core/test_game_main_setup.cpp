@@ -228,8 +228,8 @@ struct MoveCase {
 
 class MoveRoutingTest : public GameMainSetupTest, public ::testing::WithParamInterface<MoveCase> {
  protected:
-  static constexpr int kSettleFrames = 30;  // the windows slide in within 15
-  static constexpr int kPageSound = 21;
+  static constexpr int kSettleFrames = 30;                  // the windows slide in within 15
+  static constexpr const char* kPageSound = "SYS_012.mp3";  // the picture-book icon's page sound
 
   int Reactions() {
     switch (GetParam().reaction) {
@@ -239,7 +239,7 @@ class MoveRoutingTest : public GameMainSetupTest, public ::testing::WithParamInt
       case Reaction::kPurchase:
         return game().GetSiireFlag() ? 1 : 0;
       case Reaction::kPageTurn:
-        return EffectPlays(sound[kPageSound]);
+        return EffectPlays(kPageSound);
     }
     return -1;
   }
