@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/host_recorder.h"
 
 #include "core/CGameMain.h"
 #include "core/GameApplication.h"
@@ -27,6 +28,7 @@ std::vector<std::string> KeysWrittenSince(const engine::MemorySettings& settings
 
 TEST_F(ApplicationTest, LaunchWiresTheEngineAndRunsTheTitle) {
   Director()->setOpenGLView(nullptr);
+  HostRecorder host;
   GameApplication app;
   EXPECT_EQ(GameApplication::getInstance(), &app);
   EXPECT_TRUE(app.applicationDidFinishLaunching());
@@ -36,6 +38,8 @@ TEST_F(ApplicationTest, LaunchWiresTheEngineAndRunsTheTitle) {
   const std::vector<std::string> paths = {"sound/", "UI/", "zukan/", "fonts/"};
   EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), paths);
   EXPECT_NE(Director()->getRunningScene(), nullptr);
+  // The host bridge starts before the title asks the host for its splash.
+  EXPECT_EQ(host.commands, (std::vector<std::string>{"start", "ShowSplash"}));
 }
 
 TEST_F(ApplicationTest, LaunchKeepsAViewTheHostAlreadyMade) {
@@ -145,6 +149,41 @@ TEST_F(GameSceneReturnTest, ReturnCatchesUpTrashKidsAndRestockOverTheTimeAway) {
   EXPECT_EQ(game().GetGakiCreateCount(), 41);         // 600 s at 15 s a step, plus the first step
   EXPECT_EQ(game().GetSiireCount(), siireCount + 1);  // one draw per 420 s
   EXPECT_FALSE(log.contains("no catch-up"));
+}
+
+TEST_F(GameSceneReturnTest, KidsOfAPeriodThatRanOutWhileAwayComeBackHavingWaitedSinceItsEnd) {
+  engine::UserDefault::getInstance()->setIntegerForKey("helpEnd", 1);  // the game runs
+  StartGameScene();
+  game().SetSiireType(GameManager::SIIRE_15MIN);
+  GameApplication app;
+  app.applicationDidEnterBackground();
+  engine().clock().advanceSeconds(30600);  // the 900 s period ended 29700 s ago
+  app.applicationWillEnterForeground();
+  ASSERT_EQ(game().GetBadTime(), 29700);
+  engine().runFrames(1);
+  int present = 0;
+  int bad = 0;
+  for (int k = 0; k < 12; ++k) {
+    present += game().GetGakiTypeNumNow(k);
+    bad += game().GetGakiNowBad(k);
+  }
+  EXPECT_GT(present, 0);
+  EXPECT_EQ(bad, present);  // none waits more than 8 hours at sweets level 1
+}
+
+TEST_F(GameSceneReturnTest, EveryStayInTheBackgroundSavesTheSceneAndTheGame) {
+  StartGameScene();
+  GameApplication app;
+  app.applicationDidEnterBackground();
+  const auto& stored = engine().settings().data();
+  ASSERT_TRUE(stored.count("onBGM"));  // the options' save, through the scene's
+  EXPECT_EQ(stored.at("onBGM"), 1);
+  EXPECT_EQ(stored.at("save"), 1);
+  app.applicationWillEnterForeground();
+  game().AddNoGakiCreateCount();
+  app.applicationDidEnterBackground();  // a new stay saves in full again
+  ASSERT_TRUE(stored.count("noGakiCreateCount"));
+  EXPECT_EQ(stored.at("noGakiCreateCount"), 1);
 }
 
 TEST_F(GameSceneReturnTest, ReturnAfterTheSceneIsGoneRunsNoCatchUp) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Common.h"
@@ -19,8 +21,11 @@ namespace {
 constexpr float kOpeningZ = 400.0f;
 constexpr const char* kOpeningImages[] = {"UI_BG_25_opening.png", "UI_BG_22_tutorial01.png",
                                           "UI_BG_23_tutorial02.png", "UI_BG_24_tutorial03.png"};
+constexpr const char* kPageTurnSound = "SYS_011.mp3";
 constexpr int kSettleFrames = 150;  // enough for a page to ease into place
 constexpr engine::point kOkashiIcon{190.0f, 170.0f};
+constexpr engine::point kOmotyaIcon{320.0f, 170.0f};
+constexpr engine::point kOptionIcon{580.0f, 850.0f};
 constexpr engine::point kUraguchiButton{110.0f, 930.0f};
 constexpr engine::point kEmptyFloor{320.0f, 620.0f};
 
@@ -29,7 +34,8 @@ class GameMainTest : public GameTest {
   GameMainTest() {
     Kivmanager::ResetForTests();  // an earlier scene may have left the exit layer flagged
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* frame : {"UI_Icon_01_okashi.png", "UI_button_06_uraguchi.png"}) {
+    for (const char* frame :
+         {"UI_Icon_01_okashi.png", "UI_button_08_config.png", "UI_button_06_uraguchi.png"}) {
       frames->registerFrame(frame, {100, 100});
     }
     for (const char* image : kOpeningImages) {
@@ -63,7 +69,12 @@ class GameMainTest : public GameTest {
     engine().runFrames(kSettleFrames);
     const std::vector<engine::Node*> sprites = OpeningSprites();
     if (sprites.empty()) return 0;
-    return static_cast<int>(std::lround((960.0f - sprites[0]->getPositionX()) / 640.0f));
+    const int page = static_cast<int>(std::lround((960.0f - sprites[0]->getPositionX()) / 640.0f));
+    // Page n puts the opening image at 960 - 640 n and the others 640 apart to its right.
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), 960.0f - 640.0f * page + 640.0f * i) << i;
+    }
+    return page;
   }
   void Swipe(float fromX, float toX) {
     engine().touchBegan({fromX, 500.0f});
@@ -91,7 +102,7 @@ TEST_F(GameMainTest, RightSwipeOnTheFirstPageDoesNothing) {
   engine().audio().clear();
   Swipe(300.0f, 330.0f);
   EXPECT_EQ(SettledPage(), 1);
-  EXPECT_EQ(EffectPlays(sound[20]), 0);
+  EXPECT_EQ(EffectPlays(kPageTurnSound), 0);
 }
 
 struct Gesture {
@@ -99,6 +110,10 @@ struct Gesture {
   std::vector<float> xs;  // began, moves..., ended
   int pageAfter;          // starting from page 2
 };
+
+void PrintTo(const Gesture& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OpeningGestureTest : public GameMainTest, public ::testing::WithParamInterface<Gesture> {};
 
@@ -112,17 +127,22 @@ TEST_P(OpeningGestureTest, PagesFromTheSecondPage) {
   for (std::size_t i = 1; i + 1 < xs.size(); ++i) engine().touchMoved({xs[i], 500.0f});
   engine().touchEnded({xs.back(), 500.0f});
   EXPECT_EQ(SettledPage(), GetParam().pageAfter);
-  EXPECT_EQ(EffectPlays(sound[20]), 1);
+  EXPECT_EQ(EffectPlays(kPageTurnSound), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, OpeningGestureTest,
-    ::testing::Values(Gesture{"Tap", {300, 300}, 3}, Gesture{"RightSwipe", {300, 325}, 1},
+    ::testing::Values(Gesture{"Tap", {300, 300}, 3}, Gesture{"RightBy21", {300, 321}, 1},
                       Gesture{"RightByExactly20", {300, 320}, 3},
                       Gesture{"LeftSwipe", {400, 100}, 3},
                       // the start follows a finger that never gets 20 units ahead of it
                       Gesture{"SlowDragRight", {300, 310, 320, 330, 340, 350, 360, 365}, 3},
-                      Gesture{"DragThenSwipe", {300, 310, 340}, 1}),
+                      Gesture{"DragThenSwipe", {300, 310, 340}, 1},
+                      // a move of exactly 20 leaves the start where it was, to either side
+                      Gesture{"MoveRightByExactly20", {300, 320, 321}, 1},
+                      Gesture{"MoveLeftByExactly20", {300, 280, 301}, 3},
+                      Gesture{"MoveLeftBy19", {300, 281, 302}, 1},
+                      Gesture{"FarLeftDragThenBackRight", {300, 200, 230}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
@@ -137,15 +157,43 @@ TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
   Swipe(300.0f, 400.0f);
   EXPECT_EQ(SettledPage(), 4);
   engine().tap({320.0f, 500.0f});
+  engine().runFrames(2);
+  engine().tap({320.0f, 500.0f});  // a tap during the slide-out keeps it going
   engine().runFrames(kSettleFrames);
   EXPECT_TRUE(OpeningSprites().empty());
 }
 
+TEST_F(GameMainTest, TheOpeningImageEasesInBySixtyUnitsAlongTheDepthOfTheCanvas) {
+  RunGame();  // one frame from x = 960 toward 320: 60 x 640 / sqrt(640^2 + 568^2)
+  const std::vector<engine::Node*> sprites = OpeningSprites();
+  ASSERT_EQ(sprites.size(), 4u);
+  EXPECT_NEAR(sprites[0]->getPositionX(), 960.0f - 44.8755f, 0.001f);
+  EXPECT_FLOAT_EQ(sprites[0]->getPositionY(), 568.0f);
+}
+
+TEST_F(GameMainTest, TheSlideOutEndsOnTheFrameTheLastImagePassesMinus300) {
+  RunGame();
+  for (int i = 0; i < 4; ++i) engine().tap({320.0f, 500.0f});  // on to the slide-out
+  float lastX = 0.0f;
+  for (int frame = 0; frame < 600; ++frame) {
+    const std::vector<engine::Node*> sprites = OpeningSprites();
+    if (sprites.empty()) break;
+    ASSERT_EQ(sprites.size(), 4u);
+    lastX = sprites[3]->getPositionX();
+    ASSERT_GE(lastX, -300.0f);
+    engine().runFrames(1);
+  }
+  EXPECT_TRUE(OpeningSprites().empty());
+  // Easing toward -320, the last image steps about 2 units a frame as it passes -300.
+  EXPECT_LT(lastX, -297.0f);
+}
+
 TEST_F(GameMainTest, AutosavesEverySecondShopFirstAlsoDuringTheOpening) {
   RunGame();
-  engine().runFrames(55);
+  // Sixty frame steps of 1/60 s add up to just under 1 s in single precision.
+  engine().runFrames(59);
   EXPECT_FALSE(engine().settings().data().count("save"));
-  engine().runFrames(10);
+  engine().runFrames(1);
   const auto& data = engine().settings().data();
   ASSERT_TRUE(data.count("save"));
   EXPECT_EQ(data.at("money"), 500);
@@ -155,9 +203,18 @@ TEST_F(GameMainTest, AutosavesEverySecondShopFirstAlsoDuringTheOpening) {
     return std::find_if(writes.begin(), writes.end(),
                         [&](const auto& w) { return w.first == key; });
   };
-  EXPECT_LT(first("money"), first("saveTime"));
+  // The shop, then the options, then the game state.
+  EXPECT_LT(first("money"), first("onBGM"));
+  EXPECT_LT(first("onBGM"), first("saveTime"));
   EXPECT_LT(first("saveTime"), first("save"));
   EXPECT_TRUE(game().GetIsGameMain());
+
+  // The timer starts again from 0: the next save comes a second later, not sooner.
+  const int saves = engine().settings().flushCount();
+  engine().runFrames(60);
+  EXPECT_EQ(engine().settings().flushCount(), saves);
+  engine().runFrames(1);
+  EXPECT_EQ(engine().settings().flushCount(), saves + 1);
 }
 
 TEST_F(GameMainTest, StoredEffectsOffSurvivesTheSoundWarmUp) {
@@ -177,6 +234,10 @@ struct GateCase {
   bool canOpenOptionAfter;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TouchGateTest : public GameMainTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(TouchGateTest, TouchBeganSetsTheGatesThroughTheDispatcher) {
@@ -193,6 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     Gates, TouchGateTest,
     ::testing::Values(GateCase{"WindowIcon", kOkashiIcon, true, false, false},
                       GateCase{"WindowIconWhileIconsLocked", kOkashiIcon, false, true, true},
+                      // world taps are locked, the other windows are left to the icon
+                      GateCase{"OptionsIcon", kOptionIcon, true, false, true},
                       GateCase{"MoveButton", kUraguchiButton, true, true, true},
                       GateCase{"Nothing", kEmptyFloor, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -214,6 +277,11 @@ TEST_F(GameMainTest, BackKeyOpensOneExitLayer) {
   engine().pressBack();
   engine().runFrames(1);
   EXPECT_EQ(EscLayers(), 1);
+  for (engine::Node* child : gameMainPtr->getChildren()) {
+    if (dynamic_cast<KivESCLayer*>(child)) {
+      EXPECT_EQ(child->getGlobalZOrder(), 1001.0f);
+    }
+  }
   EXPECT_TRUE(Kivmanager::getInstance()->isEscLayerShown);
   EXPECT_TRUE(host.commands.empty());
 }
@@ -222,10 +290,80 @@ TEST_F(GameMainTest, BackKeySendsQuitEachTimeOnceTheHostHasTheKey) {
   Store("helpEnd", 1);
   RunGame();
   Kivmanager::getInstance()->useEscLayer = false;
+  // Only the Back key answers.
+  engine::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(
+      engine::KeyCode::KEY_MENU);
   engine().pressBack();
   engine().pressBack();
   EXPECT_EQ(EscLayers(), 0);
   EXPECT_EQ(host.commands, (std::vector<std::string>{"Quit", "Quit"}));
+}
+
+TEST_F(GameMainTest, AFingerMovedOntoAWebTapsIt) {
+  Store("save", 1);
+  Store("helpEnd", 1);
+  engine::UserDefault::getInstance()->setBoolForKey("isSpiderTrash1", true);
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_Icon_13_spider_net_left.png",
+                                                         {100, 100});
+  RunGame();
+  engine().touchBegan(kEmptyFloor);
+  engine().touchMoved({90.0f, 885.0f});  // the first web's place
+  gameMainPtr->Save();
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("isSpiderTrash1"));
+}
+
+TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
+  Store("helpEnd", 1);
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* frame : {"UI_button_01_back_off.png", "UI_Icon_02_omocha.png"}) {
+    frames->registerFrame(frame, {100, 100});
+  }
+  RunGame();
+  engine::Node* back = nullptr;
+  for (engine::Node* child : gameMainPtr->getChildren()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite &&
+        sprite->getSpriteFrame() == frames->getSpriteFrameByName("UI_button_01_back_off.png"))
+      back = child;
+  }
+  ASSERT_NE(back, nullptr);
+  engine().tap(kOkashiIcon);
+  engine().runFrames(60);
+  ASSERT_EQ(back->getPositionX(), 89.0f);  // at rest
+  engine().tap(kOmotyaIcon);
+  EXPECT_EQ(back->getPositionX(), -300.0f);  // reset to its hidden place
+  engine().runFrames(1);
+  EXPECT_EQ(back->getPositionX(), -290.0f);  // and its first step of 10 again
+}
+
+TEST_F(GameMainTest, TheMoneyCounterShowsTheMoneyFromTheFirstFrame) {
+  const char* digits[] = {"UI_Others_17_0.png", "UI_Others_18_1.png", "UI_Others_19_2.png",
+                          "UI_Others_20_3.png", "UI_Others_21_4.png", "UI_Others_22_5.png",
+                          "UI_Others_23_6.png", "UI_Others_24_7.png", "UI_Others_25_8.png",
+                          "UI_Others_26_9.png"};
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* digit : digits) frames->registerFrame(digit, {20, 30});
+  Store("save", 1);
+  Store("helpEnd", 1);
+  Store("money", 1234);
+  RunGame();
+  // The shown digits, left to right.
+  const auto shown = [&] {
+    std::vector<std::pair<float, int>> places;
+    for (engine::Node* child : gameMainPtr->getChildren()) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (!sprite || !sprite->isVisible()) continue;
+      for (int d = 0; d < 10; ++d) {
+        if (sprite->getSpriteFrame() == frames->getSpriteFrameByName(digits[d]))
+          places.emplace_back(sprite->getPositionX(), d);
+      }
+    }
+    std::sort(places.begin(), places.end());
+    std::string number;
+    for (const auto& place : places) number += static_cast<char>('0' + place.second);
+    return number;
+  };
+  EXPECT_EQ(shown(), "1234");
 }
 
 TEST_F(GameMainTest, OnlyItsOwnSceneClearsTheGlobalPointer) {
@@ -243,16 +381,37 @@ TEST_F(GameMainTest, OnlyItsOwnSceneClearsTheGlobalPointer) {
   engine().tap(kOkashiIcon);  // neither scene's listener is left behind
 }
 
+// One scripted draw of the voice choice: an int draw of [low, high] and the value it gives.
+struct VoiceDraw {
+  int low;
+  int high;
+  int value;
+};
+
 struct VoiceCase {
   const char* name;
   bool shopFront;
   int kidsInShop;
   int kidsOnStreet;
-  std::vector<int> draws;
-  int soundEntry;
+  std::vector<VoiceDraw> draws;
+  const char* voice;
 };
 
-class AmbientVoiceTest : public GameMainTest, public ::testing::WithParamInterface<VoiceCase> {};
+void PrintTo(const VoiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AmbientVoiceTest : public GameMainTest, public ::testing::WithParamInterface<VoiceCase> {
+ protected:
+  // The ambient voices, told from the other effects by their files.
+  std::vector<std::string> VoicesPlayed() {
+    std::vector<std::string> voices;
+    for (const auto& call : engine().audio().callsOf("playEffect")) {
+      if (call.path.find("SE_0") != std::string::npos) voices.push_back(call.path);
+    }
+    return voices;
+  }
+};
 
 TEST_P(AmbientVoiceTest, ChoosesOneVoiceFromTheDraws) {
   Store("helpEnd", 1);
@@ -264,30 +423,60 @@ TEST_P(AmbientVoiceTest, ChoosesOneVoiceFromTheDraws) {
   engine().runSeconds(29.8f);
   engine().audio().clear();
   random().ClearScript();
-  for (int v : c.draws) random().PushInt(v);
+  for (const VoiceDraw& d : c.draws) random().PushInt(d.value);
   std::vector<std::string> voices;
   for (int frame = 0; frame < 30 && voices.empty(); ++frame) {
+    random().TakeRecordedDraws();
+    random().StartRecording();
     engine().runFrames(1);
-    for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find("SE_0") != std::string::npos) voices.push_back(call.path);
-    }
+    voices = VoicesPlayed();
   }
   ASSERT_EQ(voices.size(), 1u);
-  EXPECT_NE(voices[0].find(sound[c.soundEntry]), std::string::npos) << voices[0];
+  EXPECT_NE(voices[0].find(c.voice), std::string::npos) << voices[0];
   EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
+  std::vector<CRandom::Draw> forms;
+  for (const VoiceDraw& d : c.draws) forms.push_back({false, double(d.low), double(d.high)});
+  EXPECT_EQ(random().TakeRecordedDraws(), forms);
 }
 
+TEST_F(AmbientVoiceTest, AVoiceComesEveryThirtySeconds) {
+  Store("helpEnd", 1);
+  RunGame();  // frame 1
+  std::vector<int> voiceFrames;
+  for (int frame = 2; frame <= 3 * 1800 + 5; ++frame) {
+    engine().audio().clear();
+    engine().runFrames(1);
+    if (!VoicesPlayed().empty()) voiceFrames.push_back(frame);
+  }
+  // The timer counts 30 s of frame time down from set-up and is checked before each step.
+  ASSERT_EQ(voiceFrames.size(), 3u);
+  EXPECT_GE(voiceFrames[0], 1800);
+  EXPECT_LE(voiceFrames[0], 1802);
+  for (std::size_t i = 1; i < voiceFrames.size(); ++i) {
+    EXPECT_GE(voiceFrames[i] - voiceFrames[i - 1], 1800);
+    EXPECT_LE(voiceFrames[i] - voiceFrames[i - 1], 1802);
+  }
+}
+
+// 60 of 101 draws of the second draw lead to the crowd test.
 INSTANTIATE_TEST_SUITE_P(
     Choices, AmbientVoiceTest,
-    ::testing::Values(VoiceCase{"FrontChoice0", true, 0, 0, {0, 100}, 6},
-                      VoiceCase{"FrontChoice1", true, 0, 0, {1, 60}, 1},
-                      VoiceCase{"FrontChoice2", true, 0, 0, {2, 100}, 7},
-                      VoiceCase{"FrontCrowd", true, 16, 0, {0, 59}, 8},
-                      VoiceCase{"FrontFifteenIsNoCrowd", true, 15, 0, {3, 100, 1}, 1},
-                      VoiceCase{"StreetVoice", false, 0, 0, {4, 100}, 2},
-                      VoiceCase{"StreetVoiceLast", false, 0, 0, {7, 100}, 5},
-                      VoiceCase{"StreetCrowd", false, 16, 16, {5, 0}, 8},
-                      VoiceCase{"StreetNoCrowd", false, 16, 15, {5, 0, 2}, 7}),
+    ::testing::Values(
+        VoiceCase{"FrontChoice0", true, 0, 0, {{0, 3, 0}, {0, 100, 100}}, "SE_006.mp3"},
+        VoiceCase{"FrontChoice1", true, 0, 0, {{0, 3, 1}, {0, 100, 60}}, "SE_010.mp3"},
+        VoiceCase{"FrontChoice2", true, 0, 0, {{0, 3, 2}, {0, 100, 100}}, "SE_001.mp3"},
+        VoiceCase{"FrontCrowd", true, 16, 0, {{0, 3, 0}, {0, 100, 59}}, "SE_007.mp3"},
+        VoiceCase{"FrontFifteenIsNoCrowd",
+                  true,
+                  15,
+                  0,
+                  {{0, 3, 3}, {0, 100, 100}, {0, 2, 1}},
+                  "SE_010.mp3"},
+        VoiceCase{"StreetVoice", false, 0, 0, {{0, 7, 4}, {0, 100, 100}}, "SE_002.mp3"},
+        VoiceCase{"StreetVoiceLast", false, 0, 0, {{0, 7, 7}, {0, 100, 100}}, "SE_005.mp3"},
+        VoiceCase{"StreetCrowd", false, 16, 16, {{0, 7, 5}, {0, 100, 0}}, "SE_007.mp3"},
+        VoiceCase{
+            "StreetNoCrowd", false, 16, 15, {{0, 7, 5}, {0, 100, 0}, {0, 2, 2}}, "SE_001.mp3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

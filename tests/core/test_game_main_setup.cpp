@@ -11,6 +11,7 @@
 #include "porting/KivUpdateNode.h"
 #include "porting/Kivmanager.h"
 #include "support/game_fixture.h"
+#include "support/touch_probes.h"
 
 namespace {
 
@@ -170,17 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameMainSetupTest, TakesEveryTouchAtFixedPriorityOneAndSwallowsIt) {
   Store("helpEnd", 1);
-  // Registered first, so a probe at the scene's own priority is asked before the scene.
   std::vector<int> asked;
-  for (int priority : {1, 2}) {
-    auto* probe = engine::EventListenerTouchOneByOne::create();
-    probe->onTouchBegan = [&asked, priority](engine::Touch*, engine::Event*) {
-      asked.push_back(priority);
-      return false;
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-        probe, priority);
-  }
+  AddTouchProbes(asked, {1, 2});
   RunGame();
   engine().tap(kEmptyFloor);
   engine().tap(kOkashiIcon);
@@ -236,8 +228,8 @@ struct MoveCase {
 
 class MoveRoutingTest : public GameMainSetupTest, public ::testing::WithParamInterface<MoveCase> {
  protected:
-  static constexpr int kSettleFrames = 30;  // the windows slide in within 15
-  static constexpr int kPageSound = 21;
+  static constexpr int kSettleFrames = 30;                  // the windows slide in within 15
+  static constexpr const char* kPageSound = "SYS_012.mp3";  // the picture-book icon's page sound
 
   int Reactions() {
     switch (GetParam().reaction) {
@@ -247,7 +239,7 @@ class MoveRoutingTest : public GameMainSetupTest, public ::testing::WithParamInt
       case Reaction::kPurchase:
         return game().GetSiireFlag() ? 1 : 0;
       case Reaction::kPageTurn:
-        return EffectPlays(sound[kPageSound]);
+        return EffectPlays(kPageSound);
     }
     return -1;
   }

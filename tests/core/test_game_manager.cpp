@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "support/game_fixture.h"
 
@@ -49,13 +50,28 @@ TEST_F(GameManagerTest, EmptyRangeLogsAndGivesTheLowerBound) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST_F(GameManagerTest, ANewGameStateOpensEveryGateAndStartsThePlanAndCountersOfANewGame) {
+  EXPECT_TRUE(game().GetCanTouch());
+  EXPECT_TRUE(game().GetIconCanTouch());
+  EXPECT_TRUE(game().CanOpenOption());
+  EXPECT_TRUE(game().GetShopFocus());
+  EXPECT_FALSE(game().GetIsGameMain());
+  EXPECT_FALSE(game().GetSiireFlag());
+  EXPECT_EQ(game().GetSiireType(), GameManager::SIIRE_30MIN);
+  EXPECT_EQ(game().GetGakiCreateCount(), 1);
+  EXPECT_EQ(game().GetTrashCreateCount(), 1);
+  EXPECT_EQ(game().GetGakiNumNow(), 0);
+  EXPECT_EQ(game().GetOffsetPositionX(), 0.0f);
+  EXPECT_EQ(game().GetGakiCreateSide(), CREATE_SIDE_NONE);
+}
+
 TEST_F(GameManagerTest, CollectingCountsEntriesBelowTheLettersOnce) {
   struct Row {
     int id;
     int times;
     int count;
   };
-  for (const Row& row : {Row{0, 1, 1}, Row{47, 2, 1}, Row{50, 1, 0}}) {
+  for (const Row& row : {Row{0, 1, 1}, Row{47, 2, 1}, Row{48, 1, 0}, Row{50, 1, 0}}) {
     GameManager::ResetInstance();
     for (int i = 0; i < row.times; ++i) game().OnCollection(row.id);
     EXPECT_TRUE(game().GetIsCollection(row.id)) << row.id;
@@ -75,6 +91,27 @@ TEST_F(GameManagerTest, VideoRushCountsTwentyArrivalsOutsideTheLimit) {
   EXPECT_EQ(kiv->videoBonusCount, 0);
   game().AddGakiNumNow(1);
   EXPECT_EQ(game().GetGakiNumNow(), 0);
+
+  // A rush counts arrivals, not calls: twenty at once end it.
+  kiv->isVideoBonus = true;
+  game().AddGakiNumNow(20);
+  EXPECT_EQ(game().GetGakiNumNow(), 0);
+  EXPECT_FALSE(kiv->isVideoBonus);
+}
+
+TEST_F(GameManagerTest, ShopAndWebCopiesAreSavedOnceTheShopHasPushedEvenWithNoMoney) {
+  game().DataSave();
+  EXPECT_FALSE(engine().settings().data().count("money"));  // nothing pushed yet
+  game().SaveShopData(0, 1, 2, 3);
+  game().SaveTrashData(false, true, false, true, false);
+  game().DataSave();
+  const auto& data = engine().settings().data();
+  EXPECT_EQ(data.at("money"), 0);
+  EXPECT_EQ(data.at("okashiLV"), 1);
+  EXPECT_EQ(data.at("omotyaLV"), 2);
+  EXPECT_EQ(data.at("souziLV"), 3);
+  const int webs[] = {0, 1, 0, 1, 0};
+  for (int w = 0; w < 5; ++w) EXPECT_EQ(data.at("isSpiderTrash" + std::to_string(w + 1)), webs[w]);
 }
 
 TEST_F(GameManagerTest, SpriteRectIsCentredAndTruncatedInSinglePrecision) {
@@ -124,6 +161,7 @@ TEST_F(GameManagerTest, ClockCountsWholeSecondsOfTheEngineClock) {
   engine().clock().advanceSeconds(42);
   EXPECT_EQ(game().GetSiireTimer(), 42);
   EXPECT_EQ(game().GetTime(), 42);
+  EXPECT_EQ(game().GetEndSecond(), 1800000100);  // from the scene's start, not from now
 }
 
 }  // namespace

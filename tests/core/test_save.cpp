@@ -411,10 +411,14 @@ TEST_P(ReturnTest, ReturnCatchesUpTheTimeAwayOrThePlansLength) {
 
 INSTANTIATE_TEST_SUITE_P(StillRunningOrRanOutWhileAway, ReturnTest,
                          ::testing::Values(ReturnRow{2, 600, 300, 300, 0},
-                                           ReturnRow{1, 600, 600, 900, 300}),
+                                           ReturnRow{1, 600, 600, 900, 300},
+                                           // at the plan's length the period still runs
+                                           ReturnRow{1, 600, 300, 300, 0},
+                                           ReturnRow{1, 600, 301, 900, 1}),
                          [](const auto& info) {
-                           return "Plan" + std::to_string(info.param.plan) + "Away" +
-                                  std::to_string(info.param.away);
+                           const ReturnRow& r = info.param;
+                           return "Plan" + std::to_string(r.plan) + "Ran" +
+                                  std::to_string(r.runBefore) + "Away" + std::to_string(r.away);
                          });
 
 struct LeftAtRow {

@@ -144,6 +144,48 @@ TEST_F(ShopTest, ScrollToTheBackYardTakes21FramesWithTheSnap) {
   EXPECT_FLOAT_EQ(game().GetOffsetPositionX(), 640.0f);
 }
 
+TEST_F(ShopTest, BackgroundAndFurnitureStandInTheirPlacesAndFollowTheScroll) {
+  struct Placed {
+    const char* frame;
+    engine::point at;
+    float z;
+  };
+  const Placed placed[] = {{"UI_BG_11_tilvaneck.png", {320, 568}, 1.0f},
+                           {"UI_okashi_lv3-0.png", {594, 399}, 4.1f},
+                           {"UI_okashi_lv3-4.png", {594, 399}, 3.7f},
+                           {"UI_okashi_lv4-0.png", {359, 700}, 1.7f},
+                           {"UI_omocha_lv1-0.png", {533, 381}, 2.6f}};
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const Placed& p : placed) frames->registerFrame(p.frame, {10, 10});
+  CShop& s = Build();
+  std::vector<engine::Node*> sprites;
+  for (const Placed& p : placed) {
+    const engine::SpriteFrame* frame = frames->getSpriteFrameByName(p.frame);
+    engine::Node* found = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && sprite->getSpriteFrame() == frame) found = child;
+    }
+    ASSERT_NE(found, nullptr) << p.frame;
+    EXPECT_EQ(found->getPosition(), p.at) << p.frame;
+    EXPECT_FLOAT_EQ(found->getGlobalZOrder(), p.z) << p.frame;
+    sprites.push_back(found);
+  }
+  game().OffShopFocus();
+  s.OffIsStay();
+  // The furniture moves by the offset of the frame before: one frame behind the background.
+  s.Update(layer, kFrame);
+  EXPECT_FLOAT_EQ(sprites[0]->getPositionX(), 350.0f);
+  for (std::size_t i = 1; i < sprites.size(); ++i) {
+    EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), placed[i].at.x) << placed[i].frame;
+  }
+  s.Update(layer, kFrame);
+  for (std::size_t i = 1; i < sprites.size(); ++i) {
+    EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), placed[i].at.x + 30.0f) << placed[i].frame;
+    EXPECT_FLOAT_EQ(sprites[i]->getPositionY(), placed[i].at.y) << placed[i].frame;
+  }
+}
+
 TEST_F(ShopTest, FocusChangeDuringAScrollTurnsItAround) {
   CShop& s = Build();
   game().OffShopFocus();
@@ -153,7 +195,9 @@ TEST_F(ShopTest, FocusChangeDuringAScrollTurnsItAround) {
   game().OnShopFocus();
   for (int i = 0; i < 3; ++i) s.Update(layer, kFrame);
   EXPECT_FLOAT_EQ(game().GetOffsetPositionX(), 60.0f);
-  for (int i = 0; i < 2; ++i) s.Update(layer, kFrame);
+  s.Update(layer, kFrame);  // 60 away is not yet near enough to snap
+  EXPECT_FLOAT_EQ(game().GetOffsetPositionX(), 30.0f);
+  s.Update(layer, kFrame);
   EXPECT_FLOAT_EQ(game().GetOffsetPositionX(), 0.0f);  // 30 left: snapped home
 }
 
@@ -202,7 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  {9, 11, 12, 14, 16, 19, 21, 23, 24, 26, 28, 31, 33, 35},
                  true},
-        PityCase{"SkipsCollected", {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}, 2, 1, {13, 15}, true}),
+        PityCase{"SkipsCollected", {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}, 2, 1, {13, 15}, true},
+        PityCase{
+            "SweetsFour", kFirstEight, 4, 1, {8, 10, 13, 15, 17, 18, 20, 22, 25, 27, 29}, true},
+        PityCase{"SweetsFive",
+                 kFirstEight,
+                 5,
+                 1,
+                 {8, 10, 13, 15, 17, 18, 20, 22, 25, 27, 29, 30, 32, 34},
+                 true},
+        PityCase{"ToysTwo", kFirstEight, 1, 2, {9, 11, 12, 14}, true},
+        PityCase{"ToysThree", kFirstEight, 1, 3, {9, 11, 12, 14, 16, 19, 21, 23}, true},
+        PityCase{"ToysFour", kFirstEight, 1, 4, {9, 11, 12, 14, 16, 19, 21, 23, 24, 26, 28}, true},
+        // sweets before toys at each step of the levels
+        PityCase{"BothTwo", kFirstEight, 2, 2, {8, 10, 13, 15, 9, 11, 12, 14}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopTest, DrawRunsThePityUnlockAfterThirteenFailedDraws) {
@@ -218,16 +275,21 @@ TEST_F(ShopTest, DrawRunsThePityUnlockAfterThirteenFailedDraws) {
 }
 
 TEST_F(ShopTest, SaveWritesMoneyAndLevelsThenPushesTheCopies) {
-  StoreSave(700, 2, 3, 4);
+  StoreSave(700, 1, 2, 3);
   CShop& s = Build();
   s.AddMoney(50);
+  s.OkashiLvup();
+  s.OmotyaLvup();
+  s.SouziLvup();
   const std::size_t mark = engine().settings().writes().size();
   const int flushes = engine().settings().flushCount();
   s.DataSave();
   EXPECT_EQ(engine().settings().flushCount(), flushes + 1);  // the webs' keys in the same commit
   const auto& writes = engine().settings().writes();
-  ASSERT_GT(writes.size(), mark);
-  EXPECT_EQ(writes[mark], (std::pair<std::string, std::int64_t>{"money", 750}));
+  ASSERT_GE(writes.size(), mark + 4);
+  const std::vector<std::pair<std::string, std::int64_t>> shopKeys{
+      {"money", 750}, {"okashiLV", 2}, {"omotyaLV", 3}, {"souziLV", 4}};
+  EXPECT_EQ(std::vector(writes.begin() + mark, writes.begin() + mark + 4), shopKeys);
   // GameManager writes its copies again: they agree with the shop.
   engine::UserDefault::getInstance()->setIntegerForKey("money", 0);
   game().DataSave();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CGameMain.h"
@@ -13,11 +14,16 @@
 #include "porting/Kivmanager.h"
 #include "support/game_fixture.h"
 #include "support/host_recorder.h"
+#include "support/touch_probes.h"
 
 namespace {
 
 constexpr engine::point kAnywhere{320.0f, 700.0f};
 constexpr engine::point kNorvixCentre{590.0f, 224.0f};  // 100 wide: (640 - 50, 1136 / 4 - 60)
+constexpr const char* kLogo = "logobg.png";
+constexpr const char* kTitleArt = "Kivres/KivTitleBG.jpg";
+constexpr const char* kSign = "UI_Infomation_02_TOUCH to START.png";
+constexpr const char* kStartSound = "SE_010.mp3";
 
 std::string AtlasList(const std::string& frame) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -49,6 +55,9 @@ class TitleTest : public GameTest {
     engine::FileUtils::getInstance()->setAssetRoot(assets.string());
     engine::TextureCache::getInstance()->setManualAsync(true);
     engine::TextureCache::getInstance()->registerImageSize("Kivres/Kivnorvix.png", {100, 80});
+    for (const char* image : {kLogo, kTitleArt, kSign}) {
+      engine::TextureCache::getInstance()->registerImageSize(image, {64, 64});
+    }
   }
   ~TitleTest() override {
     std::error_code ignored;
@@ -64,6 +73,18 @@ class TitleTest : public GameTest {
     engine().runFrames(1);  // the completions run on the main thread
   }
   void Load() { CompleteLoads({0, 0, 0}); }
+  // The title's sprite made from this image file, or null.
+  static engine::Sprite* Image(const char* file) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    for (engine::Node* layer : scene->getChildren()) {
+      for (engine::Node* child : layer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->getPath() == file)
+          return sprite;
+      }
+    }
+    return nullptr;
+  }
   bool GameStarted() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     for (engine::Node* child : scene->getChildren()) {
@@ -87,6 +108,26 @@ TEST_F(TitleTest, AsksForTheSplashAndTakesNoTouchUntilEveryAtlasIsIn) {
   EXPECT_FALSE(GameStarted());
 }
 
+TEST_F(TitleTest, TakesTouchesAtFixedPriority99AndSwallowsThem) {
+  std::vector<int> asked;
+  AddTouchProbes(asked, {99, 100});
+  RunTitle();
+  Load();
+  engine().tap(kAnywhere);
+  EXPECT_EQ(asked, std::vector<int>{99});
+}
+
+TEST_F(TitleTest, WarmsUpItsFourEffectsOnceEveryAtlasIsIn) {
+  RunTitle();
+  CompleteLoads({0, 0});
+  EXPECT_TRUE(engine().audio().callsOf("playEffect").empty());
+  CompleteLoads({0});
+  std::vector<std::string> played;
+  for (const auto& call : engine().audio().callsOf("playEffect")) played.push_back(call.path);
+  EXPECT_EQ(played, (std::vector<std::string>{"SYS_002.mp3", "SYS_003.mp3", "SYS_004_botu.mp3",
+                                              "SYS_006.mp3"}));
+}
+
 TEST_F(TitleTest, PairsFrameListsWithLoadsByCompletionOrder) {
   RunTitle();
   CompleteLoads({2, 0, 0});  // texture3 completes first, then texture1, then texture2
@@ -101,15 +142,81 @@ TEST_F(TitleTest, TouchDuringTheLogoStartsTheFadeThenTheNextTouchStartsTheGame) 
   RunTitle();
   Load();
   engine().tap(kAnywhere);
-  engine().runFrames(8);
-  EXPECT_TRUE(isLogo);  // 255 fades by 30 a frame: gone on the ninth frame
-  engine().runFrames(1);
+  engine::Sprite* logo = Image(kLogo);
+  ASSERT_NE(logo, nullptr);
+  for (int opacity = 225; opacity > 0; opacity -= 30) {  // 30 a frame from 255
+    engine().runFrames(1);
+    EXPECT_EQ(logo->getOpacity(), opacity);
+    EXPECT_TRUE(isLogo);
+  }
+  engine().runFrames(1);  // the ninth frame would go below 0
+  EXPECT_EQ(logo->getOpacity(), 0);
   EXPECT_FALSE(isLogo);
   EXPECT_FALSE(GameStarted());
   engine().tap(kAnywhere);
   engine().runFrames(1);
   EXPECT_TRUE(GameStarted());
-  EXPECT_EQ(EffectPlays(sound[1]), 1);
+  EXPECT_EQ(EffectPlays(kStartSound), 1);
+}
+
+TEST_F(TitleTest, TheTitleArtAndTheSignGoBehindTheLogoAfterHalfASecond) {
+  RunTitle();
+  Load();
+  const engine::Sprite* logo = Image(kLogo);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->getPosition(), engine::point(320.0f, 568.0f));
+  EXPECT_EQ(logo->getGlobalZOrder(), 5.0f);
+  engine().runSeconds(0.4f);
+  EXPECT_EQ(Image(kTitleArt), nullptr);
+  engine().runSeconds(0.2f);
+  const engine::Sprite* art = Image(kTitleArt);
+  const engine::Sprite* sign = Image(kSign);
+  ASSERT_NE(art, nullptr);
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(art->getPosition(), engine::point(320.0f, 568.0f));
+  EXPECT_EQ(art->getGlobalZOrder(), 1.0f);
+  EXPECT_EQ(sign->getPosition(), engine::point(320.0f, 488.0f));
+  EXPECT_EQ(sign->getGlobalZOrder(), 2.0f);
+}
+
+TEST_F(TitleTest, TheLogoStartsFadingOnItsOwnAfterThreeSeconds) {
+  RunTitle();
+  Load();
+  const engine::Sprite* logo = Image(kLogo);
+  ASSERT_NE(logo, nullptr);
+  engine().runSeconds(2.9f);
+  EXPECT_EQ(logo->getOpacity(), 255);
+  engine().runSeconds(0.15f);
+  EXPECT_LT(logo->getOpacity(), 255);
+  EXPECT_TRUE(isLogo);
+}
+
+TEST_F(TitleTest, TheSignShowsForOnePointSevenSecondsAndHidesForPointThree) {
+  RunTitle();
+  Load();
+  engine().tap(kAnywhere);
+  engine().runFrames(9);
+  ASSERT_FALSE(isLogo);
+  const engine::Sprite* sign = Image(kSign);
+  ASSERT_NE(sign, nullptr);
+  std::vector<std::pair<int, int>> runs;  // (opacity, frames), in order
+  for (int frame = 0; frame < 400; ++frame) {
+    engine().runFrames(1);
+    const int opacity = sign->getOpacity();
+    if (runs.empty() || runs.back().first != opacity) runs.emplace_back(opacity, 0);
+    ++runs.back().second;
+  }
+  ASSERT_GE(runs.size(), 5u);
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
+    if (runs[i].first == 255) {  // 1.7 s
+      EXPECT_GE(runs[i].second, 101) << i;
+      EXPECT_LE(runs[i].second, 103) << i;
+    } else {  // 0.3 s, and the frame on which the cycle starts again
+      EXPECT_EQ(runs[i].first, 0) << i;
+      EXPECT_GE(runs[i].second, 18) << i;
+      EXPECT_LE(runs[i].second, 20) << i;
+    }
+  }
 }
 
 TEST_F(TitleTest, SlowLoadFadesOnTheFirstFrameAfterLoading) {
@@ -129,7 +236,7 @@ TEST_F(TitleTest, BurstOfTouchesBeforeTheReplaceStartsOneGame) {
   for (int i = 0; i < 5; ++i) engine().tap(kAnywhere, i);
   engine().runFrames(2);
   EXPECT_TRUE(GameStarted());
-  EXPECT_EQ(EffectPlays(sound[1]), 1);
+  EXPECT_EQ(EffectPlays(kStartSound), 1);
   EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("GameTime"), 1);
 }
 
@@ -138,10 +245,21 @@ TEST_F(TitleTest, ExtraButtonSendsNorvixAndDoesNotStartTheGame) {
   RunTitle();
   Load();
   engine().runSeconds(3.5f);
-  engine().tap(kNorvixCentre);
-  engine().runFrames(1);
-  EXPECT_EQ(host.commands, (std::vector<std::string>{"ShowSplash", "Norvix"}));
+  const engine::Sprite* button = Image("Kivres/Kivnorvix.png");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->getPosition(), kNorvixCentre);
+  EXPECT_EQ(button->getGlobalZOrder(), 2.0f);
+  // 100 x 80 about its centre, edges included.
+  for (const engine::point at : {kNorvixCentre, engine::point(540, 184), engine::point(640, 264)}) {
+    engine().tap(at);
+    engine().runFrames(1);
+  }
+  EXPECT_EQ(host.commands, (std::vector<std::string>{"ShowSplash", "Norvix", "Norvix", "Norvix"}));
   EXPECT_FALSE(GameStarted());
+  engine().tap({590.0f, 183.0f});  // just below it
+  engine().runFrames(1);
+  EXPECT_EQ(host.commands.size(), 4u);
+  EXPECT_TRUE(GameStarted());
 }
 
 TEST_F(TitleTest, BackKeyDoesNothing) {
@@ -163,7 +281,7 @@ TEST_F(TitleTest, TouchAfterTheTitleWentAwayReachesNothing) {
   engine().tap(kAnywhere);  // would call into the freed title if its listener stayed
   engine().runFrames(1);
   EXPECT_FALSE(GameStarted());
-  EXPECT_EQ(EffectPlays(sound[1]), 0);
+  EXPECT_EQ(EffectPlays(kStartSound), 0);
 }
 
 TEST_F(TitleTest, SecondTitleOfTheProcessHasNoSignAndStillRuns) {
@@ -212,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, TitleVolumeTest,
                                            VolumeCase{true, true, false, bgmVolume, 0.0f}),
                          [](const auto& info) {
                            const VolumeCase& c = info.param;
-                           if (!c.saved) return std::string("NoSave");
+                           if (!c.saved) return std::string("NoSavedGame");
                            return std::string(c.onBGM ? "MusicOn" : "MusicOff") +
                                   (c.onSE ? "EffectsOn" : "EffectsOff");
                          });
