@@ -17,7 +17,7 @@ constexpr int kLastLetter = 59;
 class LetterIconTest : public ZukanSceneTest {
  protected:
   LetterIconTest() {
-    for (const char* image : scrnarioTexture) RegisterImage(image, {600.0f, 1000.0f});
+    for (int index = 0; index < 12; ++index) RegisterImage(LetterImage(index), {600.0f, 1000.0f});
   }
   std::vector<engine::Sprite*> Envelopes() {
     std::vector<engine::Sprite*> found = WithFrame("UI_Icon_11_tegami1.png");
@@ -30,7 +30,7 @@ class LetterIconTest : public ZukanSceneTest {
     const std::vector<engine::Sprite*> both = Envelopes();
     return both.size() == 2 && both[0]->isVisible() && both[1]->isVisible();
   }
-  bool Reading(int letter) { return ImageShown(scrnarioTexture[letter - kFirstLetter]); }
+  bool Reading(int letter) { return ImageShown(LetterImage(letter - kFirstLetter)); }
   bool TapsOn() { return game().GetCanTouch() && game().GetIconCanTouch(); }
 };
 
@@ -46,7 +46,7 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   Tap(kEnvelope);
   EXPECT_EQ(Plays(17), 1);
   EXPECT_TRUE(Reading(kFirstLetter));
-  EXPECT_EQ(OnlyWithImage(scrnarioTexture[0])->getPositionY(), 636.0f);
+  EXPECT_EQ(OnlyWithImage(LetterImage(0))->getPositionY(), 636.0f);
   EXPECT_TRUE(game().GetIsNew(kFirstLetter));  // read: its NEW badge is never raised
   EXPECT_TRUE(game().GetIsNewDead(kFirstLetter));
   EXPECT_FALSE(TapsOn());
@@ -67,6 +67,20 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   engine().touchEnded({320.0f, 500.0f});
   engine().runFrames(1);
   EXPECT_FALSE(EnvelopesShown());
+}
+
+TEST_F(LetterIconTest, TheEnvelopeReadsTheTwelveLettersInOrderEachWithItsOwnImage) {
+  StartGame();
+  for (int id = kFirstLetter; id <= kLastLetter; ++id) game().OnCollection(id);
+  for (int letter = kFirstLetter; letter <= kLastLetter; ++letter) {
+    engine().runFrames(1);
+    ASSERT_TRUE(EnvelopesShown()) << letter;
+    Tap(kEnvelope);
+    EXPECT_TRUE(Reading(letter)) << "letter " << letter << " shows no "
+                                 << LetterImage(letter - kFirstLetter);
+    Tap(kReaderClose);
+  }
+  EXPECT_TRUE(ImageShown("UI_BG_21_complete.png"));
 }
 
 struct BlockedCase {
@@ -103,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LetterBlockedTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LetterIconTest, TheTwelfthLetterScrollsThenShowsTheCompleteScreenBeforeClosing) {
-  RegisterImage(scrnarioTexture[11], {600.0f, 1400.0f});
+  RegisterImage(LetterImage(11), {600.0f, 1400.0f});
   StartGame();
   for (int id = kFirstLetter; id < kLastLetter; ++id) {
     game().OnCollection(id);
@@ -112,7 +126,7 @@ TEST_F(LetterIconTest, TheTwelfthLetterScrollsThenShowsTheCompleteScreenBeforeCl
   game().OnCollection(kLastLetter);
   engine().runFrames(1);
   Tap(kEnvelope);
-  engine::Sprite* letter = OnlyWithImage(scrnarioTexture[11]);
+  engine::Sprite* letter = OnlyWithImage(LetterImage(11));
   ASSERT_TRUE(letter->isVisible());
   EXPECT_EQ(letter->getPositionY(), 436.0f);
 

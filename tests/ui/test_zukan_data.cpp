@@ -21,11 +21,10 @@ class ZukanDataTest : public ZukanSceneTest {
     game().OnCollection(id);
     OpenBook();
     ShowPage(id / 12 + 1);
-    const float drop = id >= kFirstLetter ? 15.0f : 5.0f;
-    Tap(Slot(id) - engine::point(0.0f, drop));
+    Tap(CollectedSlot(id));
     engine().runFrames(12);
   }
-  engine::Sprite* Picture(int id) { return OnlyWithImage(zukanInfoTBL[id]); }
+  engine::Sprite* Picture(int id) { return OnlyWithImage(EntryPicture(id)); }
   engine::Sprite* CloseButton() {
     for (engine::Sprite* s : WithFrame(kClose)) {
       if (s->getGlobalZOrder() == 400.0f) return s;
@@ -51,6 +50,24 @@ TEST_F(ZukanDataTest, AGoodsEntryOpensWithItsPictureAndStaysPutUntilClosed) {
   engine().runFrames(12);
   EXPECT_EQ(Picture(kGoods)->getPosition(), engine::point(320.0f, 668.0f));
   EXPECT_TRUE(PageOpen());
+}
+
+// Every entry opens with its own large picture. A 400-high letter rests at y 500 with
+// its close button at 200.
+TEST_F(ZukanDataTest, EveryEntryOpensWithItsOwnPicture) {
+  StartGame();
+  for (int id = 0; id < 60; ++id) game().OnCollection(id);
+  OpenBook();
+  for (int id = 0; id < 60; ++id) {
+    if (id % 12 == 0) ShowPage(id / 12 + 1);
+    Tap(CollectedSlot(id));
+    engine().runFrames(12);
+    EXPECT_TRUE(ImageShown(EntryPicture(id))) << "entry " << id << " shows no " << EntryPicture(id);
+    Tap(id < kFirstLetter ? kEntryClose : engine::point(320.0f, 200.0f));
+    engine().runFrames(12);
+    if (id == kLastLetter) continue;  // closing it shows the complete screen first
+    ASSERT_FALSE(PageOpen()) << id;
+  }
 }
 
 struct CloseCase {
@@ -107,7 +124,7 @@ class ZukanLetterScrollTest : public ZukanDataTest,
 
 TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
   const ScrollCase& c = GetParam();
-  RegisterImage(zukanInfoTBL[kFirstLetter], {400.0f, c.height});
+  RegisterImage(EntryPicture(kFirstLetter), {400.0f, c.height});
   StartGame();
   OpenEntry(kFirstLetter);
   engine::Sprite* letter = Picture(kFirstLetter);
@@ -135,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime) {
-  RegisterImage(zukanInfoTBL[kLastLetter], {400.0f, 1000.0f});
+  RegisterImage(EntryPicture(kLastLetter), {400.0f, 1000.0f});
   const engine::point close{320.0f, 36.0f};  // under the letter at 636
   StartGame();
   OpenEntry(kLastLetter);
@@ -156,7 +173,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     EXPECT_FALSE(PageOpen());
     EXPECT_FALSE(gameMainPtr == nullptr);
 
-    Tap(Slot(kLastLetter) - engine::point(0.0f, 15.0f));  // read it again
+    Tap(CollectedSlot(kLastLetter));  // read it again
     engine().runFrames(12);
     EXPECT_TRUE(Picture(kLastLetter)->isVisible());
   }

@@ -156,7 +156,7 @@ TEST_P(ZukanSlotTapTest, OnlyAStillTapOpensTheEntry) {
   g.at = Slot(kGoods);
   Perform(g);
   engine().runFrames(1);
-  EXPECT_EQ(ImageShown(zukanInfoTBL[kGoods]), GetParam().opens);
+  EXPECT_EQ(ImageShown(EntryPicture(kGoods)), GetParam().opens);
   EXPECT_EQ(game().GetIsNewDead(kGoods), GetParam().opens);
   EXPECT_EQ(game().GetIconCanTouch(), !GetParam().opens);
 }

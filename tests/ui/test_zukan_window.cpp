@@ -32,7 +32,7 @@ TEST_P(ZukanSlotTest, ASlotShowsItsPictureOrStaysEmpty) {
   if (c.collected) game().OnCollection(c.id);
   OpenBook();
   ShowPage(c.id / 12 + 1);
-  engine::Sprite* slot = At(c.collected ? collectionTexture[c.id] : kEmpty, c.at);
+  engine::Sprite* slot = At(c.collected ? SlotPicture(c.id) : kEmpty, c.at);
   ASSERT_NE(slot, nullptr);
   EXPECT_FLOAT_EQ(slot->getScaleX(), c.scale);
   const engine::point badge{c.at.x + 50.0f, zukanSlotPos[c.id % 12].y + 15.0f};
@@ -46,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"Child", 41, true, {480.0f, 750.0f}, 0.55f},
                       SlotCase{"LastLetter", 59, true, {480.0f, 475.0f}, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With every entry collected each slot shows its own small picture, children at scale 0.55.
+TEST_F(ZukanWindowTest, EveryCollectedSlotShowsItsOwnPicture) {
+  StartGame();
+  for (int id = 0; id < 60; ++id) game().OnCollection(id);
+  OpenBook();
+  for (int page = 1; page <= 5; ++page) {
+    ShowPage(page);
+    for (int id = 12 * (page - 1); id < 12 * page; ++id) {
+      const bool child = id >= 36 && id < 48;
+      const engine::Sprite* slot = At(SlotPicture(id), CollectedSlot(id));
+      if (slot == nullptr) {
+        ADD_FAILURE() << "entry " << id << " does not show " << SlotPicture(id);
+        continue;
+      }
+      EXPECT_EQ(slot->getScaleX(), child ? 0.55f : 1.0f) << id;
+      EXPECT_EQ(slot->getScaleY(), slot->getScaleX()) << id;
+    }
+  }
+}
 
 TEST_F(ZukanWindowTest, TheChosenPageRestsCentredWithTheOthers640Apart) {
   StartGame();
@@ -100,7 +120,7 @@ TEST_F(ZukanWindowTest, ATapOnALockedSlotDoesNothing) {
   engine().runFrames(12);
   EXPECT_EQ(Plays(10), 0);
   EXPECT_TRUE(game().GetIconCanTouch());
-  EXPECT_FALSE(ImageShown(zukanInfoTBL[4]));
+  EXPECT_FALSE(ImageShown(EntryPicture(4)));
 }
 
 // A page change restarts the swing once the pages come within 320 units of their places;

@@ -21,12 +21,55 @@ struct Gesture {
   float liftDx = 0.0f;
 };
 
+// The book's picture names by ZUKAN_ID, typed from the book's own list of pictures and not
+// read from the game's tables, so a slip in any entry there shows. Goods slots and entry
+// pages differ at ids 16, 19, 21, 23 and 24.
+namespace book {
+constexpr int kGoodsSlotNumbers[36] = {19, 1,  20, 2,  21, 3,  4,  22, 5,  23, 6,  24,
+                                       25, 7,  26, 8,  27, 9,  10, 28, 11, 29, 12, 30,
+                                       31, 13, 32, 14, 33, 15, 16, 34, 17, 35, 18, 36};
+constexpr const char* kChildSlotFrames[12] = {
+    "UI_Cha_04_01_hanatare.png",    "UI_Cha_05_01_okame.png",   "UI_Cha_06_01_shusai.png",
+    "UI_Cha_07_01_debchin.png",     "UI_Cha_08_01_deko.png",    "UI_Cha_09_01_taisho.png",
+    "UI_Cha_02_01_riman.png",       "UI_Cha_03_01_shacho.png",  "UI_Cha_11_01_mushisensh.png",
+    "UI_Cha_12_01_shougakusei.png", "UI_Cha_10_01_kumicho.png", "UI_Cha_13_01_warashi.png"};
+constexpr int kLetterSlotNumbers[12] = {41, 40, 39, 38, 37, 41, 40, 39, 38, 37, 41, 40};
+constexpr int kEntryNumbers[48] = {19, 1,  20, 2,  21, 3,  4,  22, 5,  23, 6,  24, 25, 7,  26, 8,
+                                   31, 9,  10, 27, 11, 28, 12, 29, 30, 13, 32, 14, 33, 15, 16, 34,
+                                   17, 35, 18, 36, 37, 39, 44, 38, 41, 40, 45, 47, 42, 43, 46, 48};
+
+inline std::string Numbered(const char* prefix, int number) {
+  return prefix + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".png";
+}
+}  // namespace book
+
+// The small picture of a collected slot.
+inline std::string SlotPicture(int id) {
+  if (id < 36) return book::Numbered("Art_zukan_icon_", book::kGoodsSlotNumbers[id]);
+  if (id < 48) return book::kChildSlotFrames[id - 36];
+  return book::Numbered("Art_zukan_icon_", book::kLetterSlotNumbers[id - 48]);
+}
+// The large picture of an entry page; the letters' are 49 to 60 in order.
+inline std::string EntryPicture(int id) {
+  return book::Numbered("Art_zukan_", id < 48 ? book::kEntryNumbers[id] : id + 1);
+}
+// The image of letter index 0 to 11 as the shop's reader shows it.
+inline std::string LetterImage(int index) {
+  return book::Numbered("Art_zukan_", 49 + index);
+}
+
 inline engine::point PageButtonAt(int page) {
   return {170.0f + 70.0f * page, 345.0f};
 }
 // Where an empty slot rests with its page shown.
 inline engine::point Slot(int id) {
   return zukanSlotPos[id % 12] + engine::point(320.0f, 0.0f);
+}
+// Where a collected slot rests with its page shown: goods 5 below the empty slot, children
+// at its own y, letters 15 below.
+inline engine::point CollectedSlot(int id) {
+  const float drop = id < 36 ? 5.0f : id < 48 ? 0.0f : 15.0f;
+  return Slot(id) - engine::point(0.0f, drop);
 }
 
 class ZukanSceneTest : public UiSceneTest {
@@ -49,8 +92,10 @@ class ZukanSceneTest : public UiSceneTest {
       RegisterFrame(frame, kFrameSize);
     }
     RegisterFrame("UI_button_11_option_tojiru.png", {200.0f, 100.0f});
-    for (const char* frame : collectionTexture) RegisterFrame(frame, kSlotSize);
-    for (const char* image : zukanInfoTBL) RegisterImage(image, kPictureSize);
+    for (int id = 0; id < 60; ++id) {
+      RegisterFrame(SlotPicture(id), kSlotSize);
+      RegisterImage(EntryPicture(id), kPictureSize);
+    }
     RegisterImage("UI_BG_21_complete.png", {640.0f, 1136.0f});
     RegisterImage("FB.png", {100.0f, 60.0f});
   }
@@ -93,7 +138,7 @@ class ZukanSceneTest : public UiSceneTest {
     }
     return found;
   }
-  std::vector<engine::Sprite*> WithFrame(const char* frame) {
+  std::vector<engine::Sprite*> WithFrame(const std::string& frame) {
     const engine::SpriteFrame* f =
         engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
     return OnLayer([f](engine::Sprite* s) { return s->getSpriteFrame() == f; });
@@ -124,7 +169,7 @@ class ZukanSceneTest : public UiSceneTest {
     return 0;
   }
   // The visible sprite whose centre is at p, among those showing frame.
-  engine::Sprite* At(const char* frame, engine::point p) {
+  engine::Sprite* At(const std::string& frame, engine::point p) {
     for (engine::Sprite* s : WithFrame(frame)) {
       if (s->isVisible() && s->getPosition().distance(p) < 0.01f) return s;
     }
