@@ -72,9 +72,9 @@ TEST_F(ZukanDataTest, EveryEntryOpensWithItsOwnPicture) {
 
 struct CloseCase {
   const char* name;
-  bool moves;            // slide the finger after the press
-  int framesBeforeLift;  // updates between the press and the lift
-  int closedAfter;       // updates after the press (or the move) until the page is closed
+  int updatesBeforeLift;  // the press reaches the page at the first
+  bool slides;            // the finger moves instead of lifting
+  int closedAfter;        // updates after the lift or the move until the page is closed
 };
 
 class ZukanDataCloseTest : public ZukanDataTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -86,29 +86,38 @@ TEST_P(ZukanDataCloseTest, TheCloseButtonClosesAtTheNextMoveOrEnd) {
   game().OnIsNewTouch();
   engine().audio().clear();
   engine().touchBegan(kEntryClose);
-  engine().runFrames(1);  // the press reaches the page
-  EXPECT_EQ(Plays(11), 1);
-  EXPECT_FALSE(game().GetIsNewTouch());
-  EXPECT_TRUE(PageOpen());
-  if (c.moves) engine().touchMoved(kEntryClose + engine::point(0.0f, 5.0f));
-  engine().runFrames(c.framesBeforeLift);
-  if (!c.moves) {
+  engine().runFrames(c.updatesBeforeLift);
+  if (c.updatesBeforeLift > 0) {
+    EXPECT_EQ(Plays(11), 1);  // pressed: the page waits for the move or the lift
     EXPECT_TRUE(PageOpen());
   }
-  engine().touchEnded(kEntryClose);
-  engine().runFrames(c.closedAfter);
+  if (c.slides) {
+    engine().touchMoved(kEntryClose + engine::point(0.0f, 5.0f));
+  } else {
+    engine().touchEnded(kEntryClose);
+  }
+  if (c.closedAfter > 0) {
+    engine().runFrames(c.closedAfter - 1);
+    EXPECT_TRUE(PageOpen());
+    EXPECT_TRUE(Picture(kGoods)->isVisible());
+    engine().runFrames(1);
+  }
+  EXPECT_EQ(Plays(11), 1);
+  EXPECT_FALSE(game().GetIsNewTouch());
   EXPECT_FALSE(PageOpen());
   EXPECT_FALSE(Picture(kGoods)->isVisible());
-  EXPECT_EQ(Plays(11), 1);
+  if (c.slides) engine().touchEnded(kEntryClose);
   engine().runFrames(1);  // the share button follows the picture at the next update
   EXPECT_FALSE(ImageShown("FB.png"));
+  EXPECT_EQ(Plays(11), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, ZukanDataCloseTest,
-                         ::testing::Values(CloseCase{"LiftAfterTheDeliveredPress", false, 2, 0},
-                                           CloseCase{"Slide", true, 0, 0},
-                                           // A quick tap ends at the book's second delivery.
-                                           CloseCase{"QuickTap", false, 0, 9}),
+                         ::testing::Values(CloseCase{"LiftAfterTheDeliveredPress", 3, false, 0},
+                                           CloseCase{"Slide", 1, true, 0},
+                                           // The book delivers the press at the first update
+                                           // and its end nine updates later.
+                                           CloseCase{"QuickTap", 0, false, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ScrollCase {

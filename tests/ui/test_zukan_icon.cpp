@@ -30,6 +30,21 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   EXPECT_FALSE(arrows[0]->isVisible());  // no page before the first
   EXPECT_TRUE(arrows[1]->isVisible());
   EXPECT_FALSE(game().GetCanTouch());
+  EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionX(), 580.0f);
+  EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getGlobalZOrder(), 250.0f);
+  EXPECT_EQ(arrows[0]->getPosition(), kLeftArrowAt);
+  EXPECT_EQ(arrows[1]->getPosition(), kRightArrowAt);
+  EXPECT_EQ(arrows[0]->getRotation(), 0.0f);
+  EXPECT_EQ(arrows[1]->getRotation(), 180.0f);  // the same arrow, pointing right
+  for (engine::Sprite* arrow : arrows) {
+    EXPECT_EQ(arrow->getGlobalZOrder(), 300.0f);
+    EXPECT_EQ(arrow->getOpacity(), 255);
+  }
+  for (int page = 1; page <= 5; ++page) {
+    EXPECT_TRUE(PageButton(page)->isVisible());
+    EXPECT_EQ(PageButton(page)->getPosition(), PageButtonAt(page));
+    EXPECT_EQ(PageButton(page)->getGlobalZOrder(), 200.0f);
+  }
 
   Tap(kBackButton);
   EXPECT_FALSE(Pages()[0]->isVisible());
@@ -76,14 +91,43 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"LeftArrow", 3, {Gesture::kTap, kLeftArrowAt}, 2, 1},
         PageCase{"RightArrow", 1, {Gesture::kTap, kRightArrowAt}, 2, 1},
         PageCase{"RightArrowOnTheLastPage", 5, {Gesture::kTap, kRightArrowAt}, 5, 0},
+        // The arrows answer within 30 x 45 of their centres and the page buttons within
+        // 20 x 30 (the frames are 100 x 100), edges included.
+        PageCase{"LeftArrowLeftEdge", 3, {Gesture::kTap, {35.0f, 618.0f}}, 2, 1},
+        PageCase{"LeftOfTheLeftArrow", 3, {Gesture::kTap, {34.5f, 618.0f}}, 3, 0},
+        PageCase{"LeftArrowRightEdge", 3, {Gesture::kTap, {65.0f, 618.0f}}, 2, 1},
+        PageCase{"RightOfTheLeftArrow", 3, {Gesture::kTap, {65.5f, 618.0f}}, 3, 0},
+        PageCase{"LeftArrowBottomEdge", 3, {Gesture::kTap, {50.0f, 596.0f}}, 2, 1},
+        PageCase{"BelowTheLeftArrow", 3, {Gesture::kTap, {50.0f, 595.5f}}, 3, 0},
+        PageCase{"LeftArrowTopEdge", 3, {Gesture::kTap, {50.0f, 641.0f}}, 2, 1},
+        PageCase{"AboveTheLeftArrow", 3, {Gesture::kTap, {50.0f, 641.5f}}, 3, 0},
+        PageCase{"RightArrowLeftEdge", 3, {Gesture::kTap, {575.0f, 608.0f}}, 4, 1},
+        PageCase{"LeftOfTheRightArrow", 3, {Gesture::kTap, {574.5f, 608.0f}}, 3, 0},
+        PageCase{"RightArrowTopEdge", 3, {Gesture::kTap, {590.0f, 631.0f}}, 4, 1},
+        PageCase{"AboveTheRightArrow", 3, {Gesture::kTap, {590.0f, 631.5f}}, 3, 0},
+        PageCase{"PageButtonRightEdge", 3, {Gesture::kTap, {460.0f, 345.0f}}, 4, 1},
+        PageCase{"RightOfThePageButton", 3, {Gesture::kTap, {460.5f, 345.0f}}, 3, 0},
+        PageCase{"PageButtonBottomEdge", 3, {Gesture::kTap, {450.0f, 330.0f}}, 4, 1},
+        PageCase{"BelowThePageButton", 3, {Gesture::kTap, {450.0f, 329.5f}}, 3, 0},
         PageCase{"PageButton", 1, {Gesture::kTap, PageButtonAt(4)}, 4, 1},
         PageCase{"PageButtonOfThePageShown", 2, {Gesture::kTap, PageButtonAt(2)}, 2, 1},
-        PageCase{"SwipeLeft", 2, {Gesture::kSwipe, kSwipeStart, -25.0f, -21.0f}, 3, 1},
-        PageCase{"SwipeRight", 2, {Gesture::kSwipe, kSwipeStart, 25.0f, 21.0f}, 1, 1},
-        PageCase{"SwipeLiftedWithin20", 2, {Gesture::kSwipe, kSwipeStart, -25.0f, -20.0f}, 2, 0},
-        PageCase{"SlowMoveIsNoSwipe", 2, {Gesture::kSwipe, kSwipeStart, -19.0f, -40.0f}, 2, 0},
+        // A move of 20 between two reports makes a swipe; the lift turns the page once it
+        // is more than 20 from where the touch began.
+        PageCase{"SwipeLeft", 2, {Gesture::kSwipe, kSwipeStart, -20.0f, -20.5f}, 3, 1},
+        PageCase{"SwipeRight", 2, {Gesture::kSwipe, kSwipeStart, 20.0f, 20.5f}, 1, 1},
+        PageCase{"SwipeLiftedLeftAt20", 2, {Gesture::kSwipe, kSwipeStart, -25.0f, -20.0f}, 2, 0},
+        PageCase{"SwipeLiftedRightAt20", 2, {Gesture::kSwipe, kSwipeStart, 25.0f, 20.0f}, 2, 0},
+        PageCase{"SlowMoveLeftIsNoSwipe", 2, {Gesture::kSwipe, kSwipeStart, -19.5f, -40.0f}, 2, 0},
+        PageCase{"SlowMoveRightIsNoSwipe", 2, {Gesture::kSwipe, kSwipeStart, 19.5f, 40.0f}, 2, 0},
+        // Each small move is measured from the one before: 15 and 15 more make no swipe.
+        PageCase{"CreepingMovesAreNoSwipe",
+                 2,
+                 {Gesture::kSwipe, kSwipeStart, -15.0f, -40.0f, -30.0f},
+                 2,
+                 0},
+        PageCase{"SwipeRightOnTheFirstPage", 1, {Gesture::kSwipe, kSwipeStart, 25.0f, 30.0f}, 1, 0},
         PageCase{
-            "SwipeRightOnTheFirstPage", 1, {Gesture::kSwipe, kSwipeStart, 25.0f, 30.0f}, 1, 0}),
+            "SwipeLeftOnTheLastPage", 5, {Gesture::kSwipe, kSwipeStart, -25.0f, -30.0f}, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NudgeCase {
@@ -111,7 +155,11 @@ TEST_P(ZukanNudgeTest, ATappedArrowNudgesOutwardAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(Arrows, ZukanNudgeTest,
                          ::testing::Values(NudgeCase{kRightArrowAt, 2, {598, 610, 602, 590}},
-                                           NudgeCase{kLeftArrowAt, 3, {42, 30, 38, 50}}));
+                                           NudgeCase{kLeftArrowAt, 3, {42, 30, 38, 50}}),
+                         [](const auto& info) {
+                           return std::string(info.param.arrow.x < 320.0f ? "LeftArrow"
+                                                                          : "RightArrow");
+                         });
 
 // The arrows pulse from the scene's first update on: from 1.0 down by 0.005 an update to
 // 0.94 on the 12th; the 13th would fall below and is held at 0.94; then up to 1.06 on the
@@ -142,6 +190,7 @@ struct SlotTapCase {
   const char* name;
   Gesture gesture;
   bool opens;
+  bool afterASwipe = false;  // one that turned no page
 };
 
 class ZukanSlotTapTest : public ZukanIconTest, public ::testing::WithParamInterface<SlotTapCase> {};
@@ -152,6 +201,7 @@ TEST_P(ZukanSlotTapTest, OnlyAStillTapOpensTheEntry) {
   StartGame();
   game().OnCollection(kGoods);
   OpenBook();
+  if (GetParam().afterASwipe) Perform({Gesture::kSwipe, kOffTheSlots, -25.0f, -10.0f});
   Gesture g = GetParam().gesture;
   g.at = Slot(kGoods);
   Perform(g);
@@ -167,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotTapCase{"HeldTap", {Gesture::kHeld, {}}, true},
                       // A flick lifted before the first update.
                       SlotTapCase{"QuickSwipe", {Gesture::kSwipe, {}, -30.0f, -40.0f}, false},
-                      SlotTapCase{"SmallMove", {Gesture::kHeld, {}, 5.0f, 0.0f}, false}),
+                      SlotTapCase{"SmallMove", {Gesture::kHeld, {}, 5.0f, 0.0f}, false},
+                      SlotTapCase{"TapAfterASwipe", {Gesture::kTap, {}}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZukanIconTest, WhileAnEntryPageIsOpenThePageControlsRest) {

@@ -12,13 +12,15 @@
 #include "ui_scene.h"
 
 // A finger on the open book: a tap (no update in between), a touch held over 12 updates,
-// or a swipe (began, one move, lift, no update in between); moves and lifts are offsets in x.
+// or a swipe (began, one or two moves, lift, no update in between); moves and lifts are
+// offsets in x from where the touch began.
 struct Gesture {
   enum Kind { kTap, kHeld, kSwipe };
   Kind kind;
   engine::point at;
   float moveDx = 0.0f;  // kHeld: no move when 0
   float liftDx = 0.0f;
+  float secondMoveDx = 0.0f;  // kSwipe: no second move when 0
 };
 
 // The book's picture names by ZUKAN_ID, typed from the book's own list of pictures and not
@@ -124,6 +126,7 @@ class ZukanSceneTest : public UiSceneTest {
       case Gesture::kSwipe:
         engine().touchBegan(g.at);
         engine().touchMoved(moved);
+        if (g.secondMoveDx != 0.0f) engine().touchMoved({g.at.x + g.secondMoveDx, g.at.y});
         engine().touchEnded(lifted);
         break;
     }
@@ -158,15 +161,25 @@ class ZukanSceneTest : public UiSceneTest {
     return false;
   }
   std::vector<engine::Sprite*> Pages() { return WithFrame("UI_BG_01_zukan.png"); }
-  // The page shown, by the lit page button (0 when none is lit).
-  int LitPage() {
+  engine::Sprite* PageButton(int page) {
     const char* frames[] = {"UI_Icon_06_page1.png", "UI_Icon_07_page2.png", "UI_Icon_08_page3.png",
                             "UI_Icon_09_page4.png", "UI_Icon_10_page5.png"};
+    const std::vector<engine::Sprite*> button = WithFrame(frames[page - 1]);
+    return button.size() == 1 ? button[0] : nullptr;
+  }
+  // The page shown, by the lit page button (0 when none is lit); the others are dimmed to 120.
+  int LitPage() {
+    int lit = 0;
     for (int page = 1; page <= 5; ++page) {
-      const std::vector<engine::Sprite*> button = WithFrame(frames[page - 1]);
-      if (button.size() == 1 && button[0]->getOpacity() == 255) return page;
+      const engine::Sprite* button = PageButton(page);
+      if (!button) return 0;
+      if (button->getOpacity() == 255) {
+        lit = page;
+      } else {
+        EXPECT_EQ(button->getOpacity(), 120) << "page button " << page;
+      }
     }
-    return 0;
+    return lit;
   }
   // The visible sprite whose centre is at p, among those showing frame.
   engine::Sprite* At(const std::string& frame, engine::point p) {
