@@ -78,7 +78,111 @@ TEST_F(ZukanWindowTest, TheChosenPageRestsCentredWithTheOthers640Apart) {
   ASSERT_EQ(lamps.size(), 10u);
   EXPECT_EQ(lamps[4]->getPositionX(), 52.0f);  // page 3's lamps hang 548 apart
   EXPECT_EQ(lamps[5]->getPositionX(), 600.0f);
+  // Pages under the slots, the lamps hanging from their tops over them, the badges on top.
+  for (const engine::Sprite* page : pages) EXPECT_EQ(page->getGlobalZOrder(), 150.0f);
+  for (const engine::Sprite* lamp : lamps) {
+    EXPECT_EQ(lamp->getPositionY(), 1005.0f);
+    EXPECT_EQ(lamp->getAnchorPoint(), engine::point(0.5f, 1.0f));
+    EXPECT_EQ(lamp->getGlobalZOrder(), 201.0f);
+  }
+  const std::vector<engine::Sprite*> slots = WithFrame(kEmpty);
+  ASSERT_EQ(slots.size(), 60u);
+  for (const engine::Sprite* slot : slots) EXPECT_EQ(slot->getGlobalZOrder(), 200.0f);
+  const std::vector<engine::Sprite*> badges = WithFrame(kBadge);
+  ASSERT_EQ(badges.size(), 60u);
+  for (const engine::Sprite* badge : badges) EXPECT_EQ(badge->getGlobalZOrder(), 250.0f);
 }
+
+// A collected slot answers within half its 200 x 200 frame for goods, 0.4 of it for
+// children and 0.2 x 0.4 for letters, edges included; tried next to where the kinds meet.
+struct SlotEdgeCase {
+  const char* name;
+  int id;
+  engine::point offset;  // from where the collected slot rests
+  bool opens;
+};
+
+class ZukanSlotEdgeTest : public ZukanWindowTest,
+                          public ::testing::WithParamInterface<SlotEdgeCase> {};
+
+TEST_P(ZukanSlotEdgeTest, ASlotAnswersWithinItsRectangle) {
+  const SlotEdgeCase& c = GetParam();
+  StartGame();
+  game().OnCollection(c.id);
+  OpenBook();
+  ShowPage(c.id / 12 + 1);
+  Tap(CollectedSlot(c.id) + c.offset);
+  engine().runFrames(1);
+  EXPECT_EQ(ImageShown(EntryPicture(c.id)), c.opens);
+  EXPECT_EQ(game().GetIconCanTouch(), !c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ZukanSlotEdgeTest,
+    ::testing::Values(SlotEdgeCase{"GoodsRightEdge", 35, {50.0f, 0.0f}, true},
+                      SlotEdgeCase{"RightOfGoods", 35, {50.5f, 0.0f}, false},
+                      SlotEdgeCase{"GoodsTopEdge", 35, {0.0f, 50.0f}, true},
+                      SlotEdgeCase{"AboveGoods", 35, {0.0f, 50.5f}, false},
+                      SlotEdgeCase{"ChildRightEdge", 36, {40.0f, 0.0f}, true},
+                      SlotEdgeCase{"RightOfAChild", 36, {40.5f, 0.0f}, false},
+                      SlotEdgeCase{"ChildBottomEdge", 41, {0.0f, -40.0f}, true},
+                      SlotEdgeCase{"BelowAChild", 36, {0.0f, -40.5f}, false},
+                      SlotEdgeCase{"LastChildRightEdge", 47, {40.0f, 0.0f}, true},
+                      SlotEdgeCase{"LetterLeftEdge", 48, {-20.0f, 0.0f}, true},
+                      SlotEdgeCase{"LeftOfALetter", 48, {-20.5f, 0.0f}, false},
+                      SlotEdgeCase{"LetterTopEdge", 48, {0.0f, 40.0f}, true},
+                      SlotEdgeCase{"AboveALetter", 48, {0.0f, 40.5f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pages close in by 60 dx / sqrt(dx^2 + 568^2) an update, restart the lamps' swing on
+// the first update that leaves them less than 320 from their places and snap onto them on
+// the first that leaves them less than 0.5 away.
+struct SlideCase {
+  const char* name;
+  int fromPage;
+  int toPage;
+  float firstDistances[3];  // of every page from its place, after updates 1 to 3
+  int swingUpdate;
+  int snapUpdate;
+};
+
+class ZukanSlideTest : public ZukanWindowTest, public ::testing::WithParamInterface<SlideCase> {};
+
+TEST_P(ZukanSlideTest, ThePagesEaseOntoTheChosenPage) {
+  const SlideCase& c = GetParam();
+  StartGame();
+  OpenBook();
+  if (c.fromPage != 1) ShowPage(c.fromPage);
+  const std::vector<engine::Sprite*> pages = Pages();
+  const engine::Sprite* lamp = WithFrame(kLamp).front();
+  ASSERT_NE(lamp->getRotation(), 0.0f);
+  const float target0 = 320.0f - 640.0f * static_cast<float>(c.toPage - 1);
+  Tap(PageButtonAt(c.toPage));
+  for (int update = 1; update <= c.snapUpdate; ++update) {
+    engine().runFrames(1);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NEAR(pages[i]->getPositionX(), pages[0]->getPositionX() + 640.0f * i, 0.01f) << update;
+    }
+    const float left = std::fabs(pages[0]->getPositionX() - target0);
+    if (update <= 3) {
+      EXPECT_NEAR(left, c.firstDistances[update - 1], 0.01f) << update;
+    }
+    if (update <= c.swingUpdate) {
+      EXPECT_EQ(lamp->getRotation() == 0.0f, update == c.swingUpdate) << update;
+    }
+    if (update < c.snapUpdate) {
+      EXPECT_GE(left, 0.5f) << update;
+    }
+  }
+  EXPECT_EQ(pages[0]->getPositionX(), target0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slides, ZukanSlideTest,
+    ::testing::Values(SlideCase{"OnePageOn", 1, 2, {595.125f, 551.721f, 509.915f}, 9, 67},
+                      SlideCase{"TwoPagesOn", 1, 3, {1225.157f, 1170.723f, 1116.741f}, 21, 80},
+                      SlideCase{"FourPagesBack", 5, 1, {2501.425f, 2442.914f, 2384.473f}, 44, 102}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryIsOpened) {
   constexpr int kGoods = 4;
