@@ -209,6 +209,11 @@ TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryI
   EXPECT_TRUE(game().GetIsNewDead(kGoods));
   engine().runSeconds(1.1f);
   EXPECT_EQ(Flushed(saveIsNewDead[kGoods]), 1);
+  Tap(kEntryClose);
+  engine().runFrames(12);
+  Tap(kBackButton);
+  OpenBook();
+  EXPECT_EQ(At(kBadge, badge), nullptr);  // dismissed for good
 
   constexpr int kChild = 36 + 5;  // collected while the book is open: its badge comes at once
   game().OnCollection(kChild);
@@ -225,6 +230,28 @@ TEST_F(ZukanWindowTest, ATapOnALockedSlotDoesNothing) {
   EXPECT_EQ(Plays(10), 0);
   EXPECT_TRUE(game().GetIconCanTouch());
   EXPECT_FALSE(ImageShown(EntryPicture(4)));
+}
+
+// Every opening of the book starts a fresh swing: on the n-th update after the tap the left
+// lamp of a page turns by sin(0.3 (n - 1)) x 7 x 0.96^(n - 1) degrees. While the book is
+// closed the lamps keep their last angle.
+TEST_F(ZukanWindowTest, EveryOpeningOfTheBookStartsAFreshSwing) {
+  StartGame();
+  engine().runFrames(5);  // the book has stood closed a while
+  const engine::Sprite* lamp = WithFrame(kLamp).front();
+  for (int opening = 1; opening <= 2; ++opening) {
+    Tap(kIcon);
+    for (int n = 1; n <= 5; ++n) {
+      engine().runFrames(1);
+      const double expected = std::sin(0.3 * (n - 1)) * 7.0 * std::pow(0.96, n - 1);
+      EXPECT_NEAR(lamp->getRotation(), expected, 1e-3) << "opening " << opening << ", update " << n;
+    }
+    engine().runFrames(kSettleFrames);
+    const float settled = lamp->getRotation();
+    Tap(kBackButton);
+    engine().runFrames(kSettleFrames);
+    EXPECT_EQ(lamp->getRotation(), settled);
+  }
 }
 
 // A page change restarts the swing once the pages come within 320 units of their places;
