@@ -35,6 +35,7 @@ class LetterIconTest : public ZukanSceneTest {
 };
 
 TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) {
+  RegisterImage(LetterImage(0), {600.0f, 1001.0f});  // half of it counts as 500
   StartGame();
   game().OnCollection(kFirstLetter);
   game().OnCollection(kFirstLetter + 1);

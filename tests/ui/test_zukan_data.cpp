@@ -43,7 +43,12 @@ TEST_F(ZukanDataTest, AGoodsEntryOpensWithItsPictureAndStaysPutUntilClosed) {
   ASSERT_TRUE(Picture(kGoods)->isVisible());
   EXPECT_EQ(Picture(kGoods)->getPosition(), engine::point(320.0f, 668.0f));
   EXPECT_EQ(CloseButton()->getPosition(), kEntryClose);
-  EXPECT_TRUE(ImageShown("FB.png"));
+  EXPECT_EQ(Picture(kGoods)->getGlobalZOrder(), 350.0f);
+  engine::Sprite* share = OnlyWithImage("FB.png");
+  EXPECT_TRUE(share->isVisible());
+  EXPECT_EQ(share->getPosition(), engine::point(320.0f, 336.0f));
+  EXPECT_EQ(share->getGlobalZOrder(), 352.0f);  // over the picture, under the close button
+  EXPECT_FALSE(Backdrop()->isVisible());
   EXPECT_EQ(Plays(10), 2);
 
   Tap({320.0f, 1000.0f});  // a touch beside the close button moves nothing
@@ -67,6 +72,7 @@ TEST_F(ZukanDataTest, EveryEntryOpensWithItsOwnPicture) {
     engine().runFrames(12);
     if (id == kLastLetter) continue;  // closing it shows the complete screen first
     ASSERT_FALSE(PageOpen()) << id;
+    EXPECT_FALSE(Backdrop()->isVisible()) << id;
   }
 }
 
@@ -120,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(Gestures, ZukanDataCloseTest,
                                            CloseCase{"QuickTap", 0, false, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The close button (200 x 100) answers within 140 x 50 of its centre, edges included.
+struct CloseEdgeCase {
+  const char* name;
+  engine::point at;
+  bool closes;
+};
+
+class ZukanCloseEdgeTest : public ZukanDataTest,
+                           public ::testing::WithParamInterface<CloseEdgeCase> {};
+
+TEST_P(ZukanCloseEdgeTest, TheCloseButtonAnswersWithinItsRectangle) {
+  StartGame();
+  OpenEntry(kGoods);
+  engine().audio().clear();
+  Tap(GetParam().at);
+  engine().runFrames(12);
+  EXPECT_EQ(Plays(11), GetParam().closes ? 1 : 0);
+  EXPECT_EQ(PageOpen(), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ZukanCloseEdgeTest,
+                         ::testing::Values(CloseEdgeCase{"RightEdge", {390.0f, 415.0f}, true},
+                                           CloseEdgeCase{"RightOfIt", {390.5f, 415.0f}, false},
+                                           CloseEdgeCase{"TopEdge", {320.0f, 440.0f}, true},
+                                           CloseEdgeCase{"AboveIt", {320.0f, 440.5f}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ScrollCase {
   const char* name;
   float height;
@@ -140,13 +173,17 @@ TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
   EXPECT_EQ(Plays(17), 1);
   EXPECT_EQ(letter->getPositionY(), c.openY);
   EXPECT_TRUE(Backdrop()->isVisible());
+  EXPECT_EQ(Backdrop()->getPosition(), screenCenter);
+  EXPECT_EQ(Backdrop()->getScale(), 50.0f);
+  EXPECT_EQ(Backdrop()->getGlobalZOrder(), 349.0f);  // right behind the letter
   EXPECT_FALSE(ImageShown("FB.png"));
   const engine::point start{320.0f, 700.0f};
   engine().touchBegan(start);
   engine().runFrames(1);
   engine().touchMoved(start + engine::point(0.0f, c.dragDy));
   EXPECT_EQ(letter->getPositionY(), c.scrolledY);
-  EXPECT_EQ(CloseButton()->getPositionY(), c.scrolledY - c.height / 2.0f - 100.0f);
+  const float half = static_cast<float>(static_cast<int>(c.height) / 2);
+  EXPECT_EQ(CloseButton()->getPositionY(), c.scrolledY - half - 100.0f);
   engine().touchEnded(start + engine::point(0.0f, c.dragDy));
   engine().runFrames(12);
   EXPECT_EQ(letter->getPositionY(), c.scrolledY);
@@ -157,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScrollCase{"TallUp", 1000.0f, 636.0f, 100.0f, 736.0f},
                       ScrollCase{"TallUpToTheBottomEdgeAt300", 1000.0f, 636.0f, 500.0f, 800.0f},
                       ScrollCase{"TallDownStopsAtTheTop", 1000.0f, 636.0f, -300.0f, 636.0f},
-                      ScrollCase{"ShortRests", 600.0f, 600.0f, 200.0f, 600.0f}),
+                      ScrollCase{"ShortRests", 600.0f, 600.0f, 200.0f, 600.0f},
+                      // The half height is a whole number: 1001 counts as 500.
+                      ScrollCase{"OddHeight", 1001.0f, 636.0f, 100.0f, 736.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime) {
@@ -171,6 +210,9 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     engine().runFrames(12);
     EXPECT_EQ(Plays(18), 1) << reading;
     EXPECT_TRUE(Complete()->isVisible());
+    EXPECT_EQ(Complete()->getPosition(), screenCenter);
+    EXPECT_EQ(Complete()->getGlobalZOrder(), 350.0f);
+    EXPECT_TRUE(Backdrop()->isVisible());
     EXPECT_FALSE(Picture(kLastLetter)->isVisible());
     EXPECT_TRUE(PageOpen());
 
@@ -178,6 +220,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     engine().runFrames(12);
     EXPECT_EQ(Plays(11), 1);
     EXPECT_FALSE(Complete()->isVisible());
+    EXPECT_FALSE(Backdrop()->isVisible());
     EXPECT_FALSE(CloseButton()->isVisible());
     EXPECT_FALSE(PageOpen());
     EXPECT_FALSE(gameMainPtr == nullptr);
