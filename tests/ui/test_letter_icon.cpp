@@ -32,6 +32,9 @@ class LetterIconTest : public ZukanSceneTest {
   }
   bool Reading(int letter) { return ImageShown(LetterImage(letter - kFirstLetter)); }
   bool TapsOn() { return game().GetCanTouch() && game().GetIconCanTouch(); }
+  // Both kinds of tap are off while the reader is open.
+  bool TapsOff() { return !game().GetCanTouch() && !game().GetIconCanTouch(); }
+  engine::Sprite* ReaderBackdrop() { return WithFrame("Art_zukan_61.png").back(); }
 };
 
 TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) {
@@ -43,20 +46,33 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   ASSERT_TRUE(EnvelopesShown());
   EXPECT_EQ(Envelopes()[0]->getScale(), 1.0f);
   EXPECT_EQ(Envelopes()[1]->getScale(), 1.2f);
+  EXPECT_EQ(Envelopes()[0]->getPosition(), kEnvelope);
+  EXPECT_EQ(Envelopes()[1]->getPosition(), engine::point(220.0f, 640.0f));
 
   Tap(kEnvelope);
   EXPECT_EQ(Plays(17), 1);
   EXPECT_TRUE(Reading(kFirstLetter));
-  EXPECT_EQ(OnlyWithImage(LetterImage(0))->getPositionY(), 636.0f);
+  engine::Sprite* reader = OnlyWithImage(LetterImage(0));
+  EXPECT_EQ(reader->getPosition(), engine::point(320.0f, 636.0f));
+  EXPECT_EQ(reader->getGlobalZOrder(), 350.0f);
+  ASSERT_TRUE(ReaderBackdrop()->isVisible());
+  EXPECT_EQ(ReaderBackdrop()->getPosition(), kScreenCentre);
+  EXPECT_EQ(ReaderBackdrop()->getScale(), 50.0f);
+  EXPECT_EQ(ReaderBackdrop()->getGlobalZOrder(), 349.0f);
+  for (engine::Sprite* close : Visible("UI_button_11_option_tojiru.png")) {
+    EXPECT_EQ(close->getPosition(), kReaderClose);
+    EXPECT_EQ(close->getGlobalZOrder(), 360.0f);
+  }
   EXPECT_TRUE(game().GetIsNew(kFirstLetter));  // read: its NEW badge is never raised
   EXPECT_TRUE(game().GetIsNewDead(kFirstLetter));
-  EXPECT_FALSE(TapsOn());
+  EXPECT_TRUE(TapsOff());
   engine().runFrames(1);
   EXPECT_TRUE(EnvelopesShown());
 
   Tap(kReaderClose);
   EXPECT_EQ(Plays(11), 1);
   EXPECT_FALSE(Reading(kFirstLetter));
+  EXPECT_FALSE(ReaderBackdrop()->isVisible());
   EXPECT_TRUE(TapsOn());
 
   Tap(kEnvelope);
@@ -83,6 +99,43 @@ TEST_F(LetterIconTest, TheEnvelopeReadsTheTwelveLettersInOrderEachWithItsOwnImag
   }
   EXPECT_TRUE(ImageShown("UI_BG_21_complete.png"));
 }
+
+// The front envelope answers within its 100 x 100 frame and the reader's close button
+// (200 x 100) within 140 x 25: 12 below its centre and 13 above. Edges included.
+struct LetterEdgeCase {
+  const char* name;
+  bool readerOpen;  // the envelope tapped first
+  engine::point at;
+  bool readingAfter;
+};
+
+class LetterEdgeTest : public LetterIconTest,
+                       public ::testing::WithParamInterface<LetterEdgeCase> {};
+
+TEST_P(LetterEdgeTest, TheEnvelopeAndTheCloseButtonAnswerWithinTheirRectangles) {
+  const LetterEdgeCase& c = GetParam();
+  StartGame();
+  game().OnCollection(kFirstLetter);
+  engine().runFrames(1);
+  if (c.readerOpen) Tap(kEnvelope);
+  Tap(c.at);
+  EXPECT_EQ(Reading(kFirstLetter), c.readingAfter);
+  EXPECT_EQ(TapsOff(), c.readingAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LetterEdgeTest,
+    ::testing::Values(LetterEdgeCase{"EnvelopeRightEdge", false, {290.0f, 670.0f}, true},
+                      LetterEdgeCase{"RightOfTheEnvelope", false, {290.5f, 670.0f}, false},
+                      LetterEdgeCase{"EnvelopeTopEdge", false, {240.0f, 720.0f}, true},
+                      LetterEdgeCase{"AboveTheEnvelope", false, {240.0f, 720.5f}, false},
+                      LetterEdgeCase{"CloseRightEdge", true, {390.0f, 36.0f}, false},
+                      LetterEdgeCase{"RightOfTheClose", true, {390.5f, 36.0f}, true},
+                      LetterEdgeCase{"CloseTopEdge", true, {320.0f, 49.0f}, false},
+                      LetterEdgeCase{"AboveTheClose", true, {320.0f, 49.5f}, true},
+                      LetterEdgeCase{"CloseBottomEdge", true, {320.0f, 24.0f}, false},
+                      LetterEdgeCase{"BelowTheClose", true, {320.0f, 23.5f}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BlockedCase {
   const char* name;
@@ -141,13 +194,26 @@ TEST_F(LetterIconTest, TheTwelfthLetterScrollsThenShowsTheCompleteScreenBeforeCl
     EXPECT_EQ(letter->getPositionY(), drag.letterY) << drag.fingerY;
   }
   engine().touchEnded({320.0f, 1100.0f});
+  // A drag that starts where the envelope lies scrolls from there.
+  engine().touchBegan(kEnvelope);
+  engine().touchMoved(kEnvelope - engine::point(0.0f, 100.0f));
+  EXPECT_EQ(letter->getPositionY(), 736.0f);
+  engine().touchMoved(kEnvelope);
+  engine().touchEnded(kEnvelope);
+  ASSERT_EQ(letter->getPositionY(), 836.0f);  // its close button back at 36
 
   engine().audio().clear();
-  Tap(kReaderClose);
+  engine().touchBegan(kReaderClose);
   EXPECT_EQ(Plays(18), 1);
+  engine().touchMoved(kReaderClose + engine::point(5.0f, 0.0f));  // still on the button
+  EXPECT_TRUE(letter->isVisible());
+  engine().touchEnded(kReaderClose);
   EXPECT_FALSE(letter->isVisible());
+  EXPECT_FALSE(ReaderBackdrop()->isVisible());
   engine::Sprite* complete = WithImage("UI_BG_21_complete.png").back();
   EXPECT_TRUE(complete->isVisible());
+  EXPECT_EQ(complete->getPosition(), kScreenCentre);
+  EXPECT_EQ(complete->getGlobalZOrder(), 350.0f);  // under the close button
   EXPECT_FALSE(TapsOn());
 
   engine().touchBegan(kReaderClose);

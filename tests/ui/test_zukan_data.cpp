@@ -173,7 +173,7 @@ TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
   EXPECT_EQ(Plays(17), 1);
   EXPECT_EQ(letter->getPositionY(), c.openY);
   EXPECT_TRUE(Backdrop()->isVisible());
-  EXPECT_EQ(Backdrop()->getPosition(), screenCenter);
+  EXPECT_EQ(Backdrop()->getPosition(), kScreenCentre);
   EXPECT_EQ(Backdrop()->getScale(), 50.0f);
   EXPECT_EQ(Backdrop()->getGlobalZOrder(), 349.0f);  // right behind the letter
   EXPECT_FALSE(ImageShown("FB.png"));
@@ -210,7 +210,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     engine().runFrames(12);
     EXPECT_EQ(Plays(18), 1) << reading;
     EXPECT_TRUE(Complete()->isVisible());
-    EXPECT_EQ(Complete()->getPosition(), screenCenter);
+    EXPECT_EQ(Complete()->getPosition(), kScreenCentre);
     EXPECT_EQ(Complete()->getGlobalZOrder(), 350.0f);
     EXPECT_TRUE(Backdrop()->isVisible());
     EXPECT_FALSE(Picture(kLastLetter)->isVisible());

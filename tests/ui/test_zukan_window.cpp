@@ -35,7 +35,7 @@ TEST_P(ZukanSlotTest, ASlotShowsItsPictureOrStaysEmpty) {
   engine::Sprite* slot = At(c.collected ? SlotPicture(c.id) : kEmpty, c.at);
   ASSERT_NE(slot, nullptr);
   EXPECT_FLOAT_EQ(slot->getScaleX(), c.scale);
-  const engine::point badge{c.at.x + 50.0f, zukanSlotPos[c.id % 12].y + 15.0f};
+  const engine::point badge{c.at.x + 50.0f, Slot(c.id).y + 15.0f};
   EXPECT_EQ(At(kBadge, badge) != nullptr, c.collected);
 }
 
@@ -195,8 +195,8 @@ TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryI
   EXPECT_TRUE(game().GetIsNew(kGoods));
   EXPECT_NE(At(kBadge, badge), nullptr);
   engine().runSeconds(1.1f);
-  EXPECT_EQ(Flushed(saveIsNew[kGoods]), 1);
-  EXPECT_EQ(Flushed(saveIsNewDead[kGoods]), 0);
+  EXPECT_EQ(Flushed("isNew5"), 1);
+  EXPECT_EQ(Flushed("isNewDead5"), 0);
 
   Tap(kBackButton);
   OpenBook();
@@ -208,7 +208,7 @@ TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryI
   EXPECT_EQ(At(kBadge, badge), nullptr);
   EXPECT_TRUE(game().GetIsNewDead(kGoods));
   engine().runSeconds(1.1f);
-  EXPECT_EQ(Flushed(saveIsNewDead[kGoods]), 1);
+  EXPECT_EQ(Flushed("isNewDead5"), 1);
   Tap(kEntryClose);
   engine().runFrames(12);
   Tap(kBackButton);

@@ -63,9 +63,11 @@ inline std::string LetterImage(int index) {
 inline engine::point PageButtonAt(int page) {
   return {170.0f + 70.0f * page, 345.0f};
 }
-// Where an empty slot rests with its page shown.
+// Where an empty slot rests with its page shown: four rows of three, x 160, 320 and 480,
+// from y 880 down by 130.
 inline engine::point Slot(int id) {
-  return zukanSlotPos[id % 12] + engine::point(320.0f, 0.0f);
+  const int s = id % 12;
+  return {160.0f + 160.0f * static_cast<float>(s % 3), 880.0f - 130.0f * static_cast<float>(s / 3)};
 }
 // Where a collected slot rests with its page shown: goods 5 below the empty slot, children
 // at its own y, letters 15 below.
@@ -80,6 +82,7 @@ class ZukanSceneTest : public UiSceneTest {
   static constexpr engine::point kBackButton{89.0f, 345.0f};
   static constexpr engine::point kEntryClose{320.0f, 415.0f};
   static constexpr engine::point kOffTheSlots{320.0f, 1100.0f};
+  static constexpr engine::point kScreenCentre{320.0f, 568.0f};
   static constexpr int kSettleFrames = 240;  // the slide from page 1 to page 5 and the back button
   static constexpr engine::Size kSlotSize{200.0f, 200.0f};
   static constexpr engine::Size kPictureSize{400.0f, 400.0f};
