@@ -30,6 +30,10 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   EXPECT_FALSE(arrows[0]->isVisible());  // no page before the first
   EXPECT_TRUE(arrows[1]->isVisible());
   EXPECT_FALSE(game().GetCanTouch());
+  Tap({580.0f, 195.0f});  // the icon of an open book opens nothing more
+  engine().runFrames(1);
+  EXPECT_EQ(Plays(10), 1);
+  EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionX(), 580.0f);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getGlobalZOrder(), 250.0f);
   EXPECT_EQ(arrows[0]->getPosition(), kLeftArrowAt);
@@ -56,7 +60,12 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   OpenBook();  // the page shown survives closing
   ShowPage(4);
   Tap(kBackButton);
+  engine().runFrames(1);
+  engine().audio().clear();
+  Tap(PageButtonAt(2));  // the hidden controls of a closed book do nothing
+  Tap(kRightArrowAt);
   OpenBook();
+  EXPECT_EQ(Plays(21), 0);
   EXPECT_EQ(LitPage(), 4);
   EXPECT_EQ(Pages()[3]->getPositionX(), 320.0f);
 }
@@ -82,6 +91,9 @@ TEST_P(ZukanPagingTest, ArrowsPageButtonsAndSwipesTurnThePage) {
   EXPECT_EQ(Plays(21), GetParam().pageSounds);
   engine().runFrames(kSettleFrames);
   EXPECT_EQ(Pages()[GetParam().page - 1]->getPositionX(), 320.0f);
+  const std::vector<engine::Sprite*> arrows = WithFrame("UI_Icon_05_yajirushi.png");
+  EXPECT_EQ(arrows[0]->isVisible(), GetParam().page != 1);
+  EXPECT_EQ(arrows[1]->isVisible(), GetParam().page != 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A flick lifted before the first update.
                       SlotTapCase{"QuickSwipe", {Gesture::kSwipe, {}, -30.0f, -40.0f}, false},
                       SlotTapCase{"SmallMove", {Gesture::kHeld, {}, 5.0f, 0.0f}, false},
+                      SlotTapCase{"HeldSwipe", {Gesture::kHeld, {}, 30.0f, 30.0f}, false},
                       SlotTapCase{"TapAfterASwipe", {Gesture::kTap, {}}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
