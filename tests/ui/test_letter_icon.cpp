@@ -71,6 +71,8 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
 
   Tap(kReaderClose);
   EXPECT_EQ(Plays(11), 1);
+  ASSERT_EQ(CloseGlows().size(), 1u);
+  EXPECT_EQ(CloseGlows()[0]->getPosition(), kReaderClose);
   EXPECT_FALSE(Reading(kFirstLetter));
   EXPECT_FALSE(ReaderBackdrop()->isVisible());
   EXPECT_TRUE(TapsOn());
@@ -84,6 +86,8 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   engine().touchEnded({320.0f, 500.0f});
   engine().runFrames(1);
   EXPECT_FALSE(EnvelopesShown());
+  engine().runFrames(18);
+  EXPECT_TRUE(CloseGlows().empty());
 }
 
 TEST_F(LetterIconTest, TheEnvelopeReadsTheTwelveLettersInOrderEachWithItsOwnImage) {
@@ -220,6 +224,7 @@ TEST_F(LetterIconTest, TheTwelfthLetterScrollsThenShowsTheCompleteScreenBeforeCl
   engine().touchMoved({320.0f, 600.0f});  // moves are ignored on the complete screen
   engine().touchBegan(kReaderClose, 1);   // a second press before the lift counts not
   EXPECT_EQ(Plays(11), 1);
+  EXPECT_EQ(CloseGlows().size(), 2u);  // of the letter's close press and of this screen's
   EXPECT_FALSE(complete->isVisible());
   EXPECT_FALSE(TapsOn());
   engine().touchEnded(kReaderClose);

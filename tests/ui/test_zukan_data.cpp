@@ -116,6 +116,11 @@ TEST_P(ZukanDataCloseTest, TheCloseButtonClosesAtTheNextMoveOrEnd) {
   engine().runFrames(1);  // the share button follows the picture at the next update
   EXPECT_FALSE(ImageShown("FB.png"));
   EXPECT_EQ(Plays(11), 1);
+  const std::vector<engine::Sprite*> glows = CloseGlows();
+  ASSERT_EQ(glows.size(), 1u);  // the press glows over the button and fades away
+  EXPECT_EQ(glows[0]->getPosition(), kEntryClose);
+  engine().runFrames(18);
+  EXPECT_TRUE(CloseGlows().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, ZukanDataCloseTest,
@@ -209,6 +214,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     Tap(close);
     engine().runFrames(12);
     EXPECT_EQ(Plays(18), 1) << reading;
+    EXPECT_EQ(CloseGlows().size(), 1u);
     EXPECT_TRUE(Complete()->isVisible());
     EXPECT_EQ(Complete()->getPosition(), kScreenCentre);
     EXPECT_EQ(Complete()->getGlobalZOrder(), 350.0f);
@@ -219,6 +225,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     Tap(close);
     engine().runFrames(12);
     EXPECT_EQ(Plays(11), 1);
+    EXPECT_EQ(CloseGlows().size(), 1u);  // the first press's has faded
     EXPECT_FALSE(Complete()->isVisible());
     EXPECT_FALSE(Backdrop()->isVisible());
     EXPECT_FALSE(CloseButton()->isVisible());

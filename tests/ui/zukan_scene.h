@@ -163,6 +163,17 @@ class ZukanSceneTest : public UiSceneTest {
     }
     return false;
   }
+  // Press glows of the close buttons: they go into the running scene, beside the game layer.
+  std::vector<engine::Sprite*> CloseGlows() {
+    const engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+        "UI_button_11_option_tojiru.png");
+    std::vector<engine::Sprite*> found;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+      auto* s = dynamic_cast<engine::Sprite*>(child);
+      if (s && s->getSpriteFrame() == f) found.push_back(s);
+    }
+    return found;
+  }
   std::vector<engine::Sprite*> Pages() { return WithFrame("UI_BG_01_zukan.png"); }
   engine::Sprite* PageButton(int page) {
     const char* frames[] = {"UI_Icon_06_page1.png", "UI_Icon_07_page2.png", "UI_Icon_08_page3.png",
