@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/java_bridge.h"
 
 #include "zukan_scene.h"
 
@@ -199,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScrollCase{"TallUp", 1000.0f, 636.0f, 100.0f, 736.0f},
                       ScrollCase{"TallUpToTheBottomEdgeAt300", 1000.0f, 636.0f, 500.0f, 800.0f},
                       ScrollCase{"TallDownStopsAtTheTop", 1000.0f, 636.0f, -300.0f, 636.0f},
-                      ScrollCase{"ShortRests", 600.0f, 600.0f, 200.0f, 600.0f},
+                      ScrollCase{"ShortRestsDraggedUp", 600.0f, 600.0f, 200.0f, 600.0f},
+                      ScrollCase{"ShortRestsDraggedDown", 600.0f, 600.0f, -200.0f, 600.0f},
                       // The half height is a whole number: 1001 counts as 500.
                       ScrollCase{"OddHeight", 1001.0f, 636.0f, 100.0f, 736.0f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -237,5 +242,78 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     EXPECT_TRUE(Picture(kLastLetter)->isVisible());
   }
 }
+
+// The page's shares: with a captured screen the text, the store link and the image go to
+// WeChat or Weibo and the image is removed after; without one the text and link alone go
+// through LINE. The store page is a build setting, so the link is empty or that page.
+struct ShareCase {
+  const char* name;
+  bool weibo;
+  bool captured;
+  std::vector<std::string> hostCalls;
+};
+
+class ZukanShareTest : public ZukanDataTest, public ::testing::WithParamInterface<ShareCase> {
+ protected:
+  ZukanShareTest() {
+    auto registry = std::make_unique<engine::JavaRegistry>();
+    constexpr const char* kTextUrl = "(Ljava/lang/String;Ljava/lang/String;)V";
+    constexpr const char* kTextUrlImage =
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    for (const auto& [name, signature] :
+         {std::pair{"execLine", kTextUrl}, std::pair{"execWechatWithImage", kTextUrlImage},
+          std::pair{"execWeiboWithImage", kTextUrlImage},
+          std::pair{"removeFile", "(Ljava/lang/String;)V"}}) {
+      registry->registerStaticMethod(
+          "morvo/tilvaneck/UtilImpl", name, signature,
+          [this, name = std::string(name)](const std::vector<engine::JavaValue>& args) {
+            calls.push_back(name);
+            for (const engine::JavaValue& arg : args)
+              this->args.push_back(std::get<std::string>(arg));
+            return engine::JavaValue{};
+          });
+    }
+    engine::java::setBackend(std::move(registry));
+  }
+  ~ZukanShareTest() override { engine::java::setBackend(nullptr); }
+
+  std::vector<std::string> calls;
+  std::vector<std::string> args;  // of every call, in order
+};
+
+TEST_P(ZukanShareTest, ASharePostsTheTextAndLinkWithOrWithoutTheCapture) {
+  const ShareCase& c = GetParam();
+  StartGame();
+  CZukanData page(gameMainPtr, nullptr);
+  const std::string capture = "/data/capture.png";
+  if (c.weibo) {
+    page.afterCapturedWeibo(c.captured, capture);
+  } else {
+    page.afterCapturedWeChat(c.captured, capture);
+  }
+  EXPECT_EQ(calls, c.hostCalls);
+  ASSERT_EQ(args.size(), c.captured ? 4u : 2u);
+  EXPECT_EQ(args[0],
+            "#Quendrasil\n"
+            "一个能够回味儿时的感觉，让人不禁眼角湿润的养成游戏。(Android)");
+  const std::string& link = args[1];
+  if (!link.empty()) {
+    EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
+    EXPECT_NE(link.find("/store/apps/details?id="), std::string::npos) << link;
+  }
+  if (c.captured) {
+    EXPECT_EQ(args[2], capture);
+    EXPECT_EQ(args[3], capture);  // removed once shared
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, ZukanShareTest,
+    ::testing::Values(
+        ShareCase{"WeChatCaptured", false, true, {"execWechatWithImage", "removeFile"}},
+        ShareCase{"WeiboCaptured", true, true, {"execWeiboWithImage", "removeFile"}},
+        ShareCase{"WeChatWithoutCapture", false, false, {"execLine"}},
+        ShareCase{"WeiboWithoutCapture", true, false, {"execLine"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
