@@ -52,7 +52,7 @@ TEST_F(BookClosingTest, ClosingTheLastLetterBeforeItsEndingTurnsTheIconsBackOn) 
   engine().audio().clear();
   Tap(kLetterClose);
   engine().runFrames(12);
-  EXPECT_EQ(Plays(18), 1);
+  EXPECT_EQ(EffectPlays("SYS_009.mp3"), 1);
   EXPECT_TRUE(ImageShown("UI_BG_21_complete.png"));
 }
 

@@ -50,7 +50,7 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   EXPECT_EQ(Envelopes()[1]->getPosition(), engine::point(220.0f, 640.0f));
 
   Tap(kEnvelope);
-  EXPECT_EQ(Plays(17), 1);
+  EXPECT_EQ(EffectPlays("SYS_008.mp3"), 1);
   EXPECT_TRUE(Reading(kFirstLetter));
   engine::Sprite* reader = OnlyWithImage(LetterImage(0));
   EXPECT_EQ(reader->getPosition(), engine::point(320.0f, 636.0f));
@@ -70,7 +70,7 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   EXPECT_TRUE(EnvelopesShown());
 
   Tap(kReaderClose);
-  EXPECT_EQ(Plays(11), 1);
+  EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
   ASSERT_EQ(CloseGlows().size(), 1u);
   EXPECT_EQ(CloseGlows()[0]->getPosition(), kReaderClose);
   EXPECT_FALSE(Reading(kFirstLetter));
@@ -162,7 +162,7 @@ TEST_P(LetterBlockedTest, TheEnvelopeCannotBeOpened) {
   }
   engine().audio().clear();
   Tap(kEnvelope);
-  EXPECT_EQ(Plays(17), 0);
+  EXPECT_EQ(EffectPlays("SYS_008.mp3"), 0);
   EXPECT_FALSE(Reading(kFirstLetter));
   EXPECT_FALSE(game().GetIsNewDead(kFirstLetter));
 }
@@ -208,7 +208,7 @@ TEST_F(LetterIconTest, TheTwelfthLetterScrollsThenShowsTheCompleteScreenBeforeCl
 
   engine().audio().clear();
   engine().touchBegan(kReaderClose);
-  EXPECT_EQ(Plays(18), 1);
+  EXPECT_EQ(EffectPlays("SYS_009.mp3"), 1);
   engine().touchMoved(kReaderClose + engine::point(5.0f, 0.0f));  // still on the button
   EXPECT_TRUE(letter->isVisible());
   engine().touchEnded(kReaderClose);
@@ -223,7 +223,7 @@ TEST_F(LetterIconTest, TheTwelfthLetterScrollsThenShowsTheCompleteScreenBeforeCl
   engine().touchBegan(kReaderClose);
   engine().touchMoved({320.0f, 600.0f});  // moves are ignored on the complete screen
   engine().touchBegan(kReaderClose, 1);   // a second press before the lift counts not
-  EXPECT_EQ(Plays(11), 1);
+  EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
   EXPECT_EQ(CloseGlows().size(), 2u);  // of the letter's close press and of this screen's
   EXPECT_FALSE(complete->isVisible());
   EXPECT_FALSE(TapsOn());

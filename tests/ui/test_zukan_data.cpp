@@ -53,7 +53,7 @@ TEST_F(ZukanDataTest, AGoodsEntryOpensWithItsPictureAndStaysPutUntilClosed) {
   EXPECT_EQ(share->getPosition(), engine::point(320.0f, 336.0f));
   EXPECT_EQ(share->getGlobalZOrder(), 352.0f);  // over the picture, under the close button
   EXPECT_FALSE(Backdrop()->isVisible());
-  EXPECT_EQ(Plays(10), 2);
+  EXPECT_EQ(EffectPlays("SYS_001.mp3"), 2);
 
   Tap({320.0f, 1000.0f});  // a touch beside the close button moves nothing
   engine().runFrames(12);
@@ -98,7 +98,7 @@ TEST_P(ZukanDataCloseTest, TheCloseButtonClosesAtTheNextMoveOrEnd) {
   engine().touchBegan(kEntryClose);
   engine().runFrames(c.updatesBeforeLift);
   if (c.updatesBeforeLift > 0) {
-    EXPECT_EQ(Plays(11), 1);  // pressed: the page waits for the move or the lift
+    EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);  // pressed: the page waits for the move or the lift
     EXPECT_TRUE(PageOpen());
   }
   if (c.slides) {
@@ -112,14 +112,14 @@ TEST_P(ZukanDataCloseTest, TheCloseButtonClosesAtTheNextMoveOrEnd) {
     EXPECT_TRUE(Picture(kGoods)->isVisible());
     engine().runFrames(1);
   }
-  EXPECT_EQ(Plays(11), 1);
+  EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
   EXPECT_FALSE(game().GetIsNewTouch());
   EXPECT_FALSE(PageOpen());
   EXPECT_FALSE(Picture(kGoods)->isVisible());
   if (c.slides) engine().touchEnded(kEntryClose);
   engine().runFrames(1);  // the share button follows the picture at the next update
   EXPECT_FALSE(ImageShown("FB.png"));
-  EXPECT_EQ(Plays(11), 1);
+  EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
   const std::vector<engine::Sprite*> glows = CloseGlows();
   ASSERT_EQ(glows.size(), 1u);  // the press glows over the button and fades away
   EXPECT_EQ(glows[0]->getPosition(), kEntryClose);
@@ -151,7 +151,7 @@ TEST_P(ZukanCloseEdgeTest, TheCloseButtonAnswersWithinItsRectangle) {
   engine().audio().clear();
   Tap(GetParam().at);
   engine().runFrames(12);
-  EXPECT_EQ(Plays(11), GetParam().closes ? 1 : 0);
+  EXPECT_EQ(EffectPlays("SYS_002.mp3"), GetParam().closes ? 1 : 0);
   EXPECT_EQ(PageOpen(), !GetParam().closes);
 }
 
@@ -179,7 +179,7 @@ TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
   StartGame();
   OpenEntry(kFirstLetter);
   engine::Sprite* letter = Picture(kFirstLetter);
-  EXPECT_EQ(Plays(17), 1);
+  EXPECT_EQ(EffectPlays("SYS_008.mp3"), 1);
   EXPECT_EQ(letter->getPositionY(), c.openY);
   EXPECT_TRUE(Backdrop()->isVisible());
   EXPECT_EQ(Backdrop()->getPosition(), kScreenCentre);
@@ -218,7 +218,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     engine().audio().clear();
     Tap(close);
     engine().runFrames(12);
-    EXPECT_EQ(Plays(18), 1) << reading;
+    EXPECT_EQ(EffectPlays("SYS_009.mp3"), 1) << reading;
     EXPECT_EQ(CloseGlows().size(), 1u);
     EXPECT_TRUE(Complete()->isVisible());
     EXPECT_EQ(Complete()->getPosition(), kScreenCentre);
@@ -229,7 +229,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
 
     Tap(close);
     engine().runFrames(12);
-    EXPECT_EQ(Plays(11), 1);
+    EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
     EXPECT_EQ(CloseGlows().size(), 1u);  // the first press's has faded
     EXPECT_FALSE(Complete()->isVisible());
     EXPECT_FALSE(Backdrop()->isVisible());

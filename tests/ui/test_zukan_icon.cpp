@@ -19,7 +19,7 @@ constexpr engine::point kSwipeStart{320.0f, 1000.0f};
 TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   StartGame();
   Tap(kIcon);
-  EXPECT_EQ(Plays(10), 1);
+  EXPECT_EQ(EffectPlays("SYS_001.mp3"), 1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
   engine().runFrames(kSettleFrames);
   for (engine::Sprite* page : Pages()) EXPECT_TRUE(page->isVisible());
@@ -32,7 +32,7 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   EXPECT_FALSE(game().GetCanTouch());
   Tap({580.0f, 195.0f});  // the icon of an open book opens nothing more
   engine().runFrames(1);
-  EXPECT_EQ(Plays(10), 1);
+  EXPECT_EQ(EffectPlays("SYS_001.mp3"), 1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionX(), 580.0f);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getGlobalZOrder(), 250.0f);
@@ -65,7 +65,7 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   Tap(PageButtonAt(2));  // the hidden controls of a closed book do nothing
   Tap(kRightArrowAt);
   OpenBook();
-  EXPECT_EQ(Plays(21), 0);
+  EXPECT_EQ(EffectPlays("SYS_012.mp3"), 0);
   EXPECT_EQ(LitPage(), 4);
   EXPECT_EQ(Pages()[3]->getPositionX(), 320.0f);
 }
@@ -88,7 +88,7 @@ TEST_P(ZukanPagingTest, ArrowsPageButtonsAndSwipesTurnThePage) {
   Perform(GetParam().gesture);
   engine().runFrames(1);
   EXPECT_EQ(LitPage(), GetParam().page);
-  EXPECT_EQ(Plays(21), GetParam().pageSounds);
+  EXPECT_EQ(EffectPlays("SYS_012.mp3"), GetParam().pageSounds);
   engine().runFrames(kSettleFrames);
   EXPECT_EQ(Pages()[GetParam().page - 1]->getPositionX(), 320.0f);
   const std::vector<engine::Sprite*> arrows = WithFrame("UI_Icon_05_yajirushi.png");
@@ -246,7 +246,7 @@ TEST_F(ZukanIconTest, WhileAnEntryPageIsOpenThePageControlsRest) {
   Perform({Gesture::kSwipe, kSwipeStart, -30.0f, -40.0f});
   engine().runFrames(1);
   EXPECT_EQ(LitPage(), 1);
-  EXPECT_EQ(Plays(21), 0);
+  EXPECT_EQ(EffectPlays("SYS_012.mp3"), 0);
   for (engine::Sprite* arrow : WithFrame("UI_Icon_05_yajirushi.png"))
     EXPECT_EQ(arrow->getOpacity(), 100);
   Tap(kBackButton);  // icon taps are off: the book stays open

@@ -204,7 +204,7 @@ TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryI
 
   Tap(Slot(kGoods));
   engine().runFrames(1);
-  EXPECT_EQ(Plays(10), 3);  // two openings of the book and the entry
+  EXPECT_EQ(EffectPlays("SYS_001.mp3"), 3);  // two openings of the book and the entry
   EXPECT_EQ(At(kBadge, badge), nullptr);
   EXPECT_TRUE(game().GetIsNewDead(kGoods));
   engine().runSeconds(1.1f);
@@ -227,7 +227,7 @@ TEST_F(ZukanWindowTest, ATapOnALockedSlotDoesNothing) {
   engine().audio().clear();
   Tap(Slot(4));
   engine().runFrames(12);
-  EXPECT_EQ(Plays(10), 0);
+  EXPECT_EQ(EffectPlays("SYS_001.mp3"), 0);
   EXPECT_TRUE(game().GetIconCanTouch());
   EXPECT_FALSE(ImageShown(EntryPicture(4)));
 }
