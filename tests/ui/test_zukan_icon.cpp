@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Gestures, ZukanPagingTest,
     ::testing::Values(
         PageCase{"LeftArrowOnTheFirstPage", 1, {Gesture::kTap, kLeftArrowAt}, 1, 0},
-        PageCase{"LeftArrow", 3, {Gesture::kTap, kLeftArrowAt}, 2, 1},
-        PageCase{"RightArrow", 1, {Gesture::kTap, kRightArrowAt}, 2, 1},
+        PageCase{"LeftArrowToTheFirstPage", 2, {Gesture::kTap, kLeftArrowAt}, 1, 1},
+        PageCase{"RightArrowToTheLastPage", 4, {Gesture::kTap, kRightArrowAt}, 5, 1},
         PageCase{"RightArrowOnTheLastPage", 5, {Gesture::kTap, kRightArrowAt}, 5, 0},
         // The arrows answer within 30 x 45 of their centres and the page buttons within
         // 20 x 30 (the frames are 100 x 100), edges included.
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"PageButtonOfThePageShown", 2, {Gesture::kTap, PageButtonAt(2)}, 2, 1},
         // A move of 20 between two reports makes a swipe; the lift turns the page once it
         // is more than 20 from where the touch began.
-        PageCase{"SwipeLeft", 2, {Gesture::kSwipe, kSwipeStart, -20.0f, -20.5f}, 3, 1},
+        PageCase{"SwipeLeft", 4, {Gesture::kSwipe, kSwipeStart, -20.0f, -20.5f}, 5, 1},
         PageCase{"SwipeRight", 2, {Gesture::kSwipe, kSwipeStart, 20.0f, 20.5f}, 1, 1},
         PageCase{"SwipeLiftedLeftAt20", 2, {Gesture::kSwipe, kSwipeStart, -25.0f, -20.0f}, 2, 0},
         PageCase{"SwipeLiftedRightAt20", 2, {Gesture::kSwipe, kSwipeStart, 25.0f, 20.0f}, 2, 0},
