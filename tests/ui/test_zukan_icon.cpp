@@ -18,6 +18,7 @@ constexpr engine::point kSwipeStart{320.0f, 1000.0f};
 
 TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   StartGame();
+  game().OnCollection(4);  // a picture and a badge to put away with the book
   Tap(kIcon);
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
@@ -50,9 +51,14 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
     EXPECT_EQ(PageButton(page)->getGlobalZOrder(), 200.0f);
   }
 
+  ASSERT_EQ(Visible("UI_Infomation_02_new.png").size(), 1u);
   Tap(kBackButton);
   EXPECT_FALSE(Pages()[0]->isVisible());
   EXPECT_FALSE(arrows[1]->isVisible());
+  for (const char* frame : {"UI_Infomation_05_empty.png", "Art_zukan_icon_21.png",
+                            "UI_Infomation_02_new.png", "UI_Others_13_light05_on.png"}) {
+    EXPECT_TRUE(Visible(frame).empty()) << frame;
+  }
   engine().runFrames(1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 170.0f);
   EXPECT_TRUE(game().GetCanTouch());
@@ -237,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZukanIconTest, WhileAnEntryPageIsOpenThePageControlsRest) {
   StartGame();
   game().OnCollection(kGoods);
+  game().OnCollection(kGoods + 1);
   OpenBook();
   Tap(Slot(kGoods));
   engine().runFrames(2);
@@ -244,7 +251,11 @@ TEST_F(ZukanIconTest, WhileAnEntryPageIsOpenThePageControlsRest) {
   Tap(kRightArrowAt);
   Tap(PageButtonAt(3));
   Perform({Gesture::kSwipe, kSwipeStart, -30.0f, -40.0f});
-  engine().runFrames(1);
+  Tap(CollectedSlot(kGoods + 1));  // the slot under the page is not reached
+  engine().runFrames(12);
+  EXPECT_TRUE(ImageShown(EntryPicture(kGoods)));
+  EXPECT_FALSE(ImageShown(EntryPicture(kGoods + 1)));
+  EXPECT_EQ(EffectPlays("SYS_001.mp3"), 0);
   EXPECT_EQ(LitPage(), 1);
   EXPECT_EQ(EffectPlays("SYS_012.mp3"), 0);
   for (engine::Sprite* arrow : WithFrame("UI_Icon_05_yajirushi.png"))
