@@ -20,13 +20,13 @@ constexpr const char* kComplete = "UI_BG_21_complete.png";
 
 class ZukanDataTest : public ZukanSceneTest {
  protected:
-  // Opens the entry from its slot; the opening touch has ended twice after this.
-  void OpenEntry(int id) {
+  // Opens the entry from its slot; after 12 updates the opening touch has ended twice.
+  void OpenEntry(int id, int updates = 12) {
     game().OnCollection(id);
     OpenBook();
     ShowPage(id / 12 + 1);
     Tap(CollectedSlot(id));
-    engine().runFrames(12);
+    engine().runFrames(updates);
   }
   engine::Sprite* Picture(int id) { return OnlyWithImage(EntryPicture(id)); }
   engine::Sprite* CloseButton() {
@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ZukanCloseEdgeTest,
 
 struct ScrollCase {
   const char* name;
+  int id;
   float height;
   float openY;
   float dragDy;
@@ -175,11 +176,13 @@ class ZukanLetterScrollTest : public ZukanDataTest,
 
 TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
   const ScrollCase& c = GetParam();
-  RegisterImage(EntryPicture(kFirstLetter), {400.0f, c.height});
+  RegisterImage(EntryPicture(c.id), {400.0f, c.height});
   StartGame();
-  OpenEntry(kFirstLetter);
-  engine::Sprite* letter = Picture(kFirstLetter);
+  OpenEntry(c.id, 1);
+  engine::Sprite* letter = Picture(c.id);
   EXPECT_EQ(EffectPlays("SYS_008.mp3"), 1);
+  EXPECT_EQ(letter->getPositionY(), c.openY);  // from the first update on
+  engine().runFrames(11);
   EXPECT_EQ(letter->getPositionY(), c.openY);
   EXPECT_TRUE(Backdrop()->isVisible());
   EXPECT_EQ(Backdrop()->getPosition(), kScreenCentre);
@@ -200,19 +203,23 @@ TEST_P(ZukanLetterScrollTest, ALetterScrollsWithinItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heights, ZukanLetterScrollTest,
-    ::testing::Values(ScrollCase{"TallUp", 1000.0f, 636.0f, 100.0f, 736.0f},
-                      ScrollCase{"TallUpToTheBottomEdgeAt300", 1000.0f, 636.0f, 500.0f, 800.0f},
-                      ScrollCase{"TallDownStopsAtTheTop", 1000.0f, 636.0f, -300.0f, 636.0f},
-                      ScrollCase{"ShortRestsDraggedUp", 600.0f, 600.0f, 200.0f, 600.0f},
-                      ScrollCase{"ShortRestsDraggedDown", 600.0f, 600.0f, -200.0f, 600.0f},
-                      // The half height is a whole number: 1001 counts as 500.
-                      ScrollCase{"OddHeight", 1001.0f, 636.0f, 100.0f, 736.0f}),
+    ::testing::Values(
+        ScrollCase{"TallUp", kFirstLetter, 1000.0f, 636.0f, 100.0f, 736.0f},
+        ScrollCase{"TallUpToTheBottomEdgeAt300", kFirstLetter, 1000.0f, 636.0f, 500.0f, 800.0f},
+        ScrollCase{"TallDownStopsAtTheTop", kFirstLetter, 1000.0f, 636.0f, -300.0f, 636.0f},
+        ScrollCase{"ShortRestsDraggedUp", kFirstLetter, 600.0f, 600.0f, 200.0f, 600.0f},
+        ScrollCase{"ShortRestsDraggedDown", kFirstLetter, 600.0f, 600.0f, -200.0f, 600.0f},
+        // The half height is a whole number: 1001 counts as 500.
+        ScrollCase{"OddHeight", kFirstLetter, 1001.0f, 636.0f, 100.0f, 736.0f},
+        // Its ending armed, the last letter scrolls the same.
+        ScrollCase{"LastLetter", kLastLetter, 1000.0f, 636.0f, 100.0f, 736.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime) {
   RegisterImage(EntryPicture(kLastLetter), {400.0f, 1000.0f});
   const engine::point close{320.0f, 36.0f};  // under the letter at 636
   StartGame();
+  game().OnCollection(kGoods);
   OpenEntry(kLastLetter);
   for (int reading = 0; reading < 2; ++reading) {
     engine().audio().clear();
@@ -237,10 +244,22 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     EXPECT_FALSE(PageOpen());
     EXPECT_FALSE(gameMainPtr == nullptr);
 
+    if (reading == 1) break;
     Tap(CollectedSlot(kLastLetter));  // read it again
     engine().runFrames(12);
     EXPECT_TRUE(Picture(kLastLetter)->isVisible());
   }
+  // The ending is over: the next entry closes at its first press.
+  ShowPage(1);
+  Tap(CollectedSlot(kGoods));
+  engine().runFrames(12);
+  engine().audio().clear();
+  Tap(kEntryClose);
+  engine().runFrames(12);
+  EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
+  EXPECT_EQ(EffectPlays("SYS_009.mp3"), 0);
+  EXPECT_FALSE(Complete()->isVisible());
+  EXPECT_FALSE(PageOpen());
 }
 
 // The page's shares: with a captured screen the text, the store link and the image go to
