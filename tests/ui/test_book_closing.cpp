@@ -47,11 +47,9 @@ TEST_F(BookClosingTest, ClosingTheLastLetterBeforeItsEndingTurnsTheIconsBackOn) 
 
   // The next reading still ends with the complete screen.
   OpenBook();
-  Tap(CollectedSlot(kLastLetter));
-  engine().runFrames(12);
+  TapBook(CollectedSlot(kLastLetter));
   engine().audio().clear();
-  Tap(kLetterClose);
-  engine().runFrames(12);
+  TapBook(kLetterClose);
   EXPECT_EQ(EffectPlays("SYS_009.mp3"), 1);
   EXPECT_TRUE(ImageShown("UI_BG_21_complete.png"));
 }

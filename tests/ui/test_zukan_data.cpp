@@ -55,8 +55,7 @@ TEST_F(ZukanDataTest, AGoodsEntryOpensWithItsPictureAndStaysPutUntilClosed) {
   EXPECT_FALSE(Backdrop()->isVisible());
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 2);
 
-  Tap({320.0f, 1000.0f});  // a touch beside the close button moves nothing
-  engine().runFrames(12);
+  TapBook({320.0f, 1000.0f});  // a touch beside the close button moves nothing
   EXPECT_EQ(Picture(kGoods)->getPosition(), engine::point(320.0f, 668.0f));
   EXPECT_TRUE(PageOpen());
 }
@@ -69,11 +68,9 @@ TEST_F(ZukanDataTest, EveryEntryOpensWithItsOwnPicture) {
   OpenBook();
   for (int id = 0; id < 60; ++id) {
     if (id % 12 == 0) ShowPage(id / 12 + 1);
-    Tap(CollectedSlot(id));
-    engine().runFrames(12);
+    TapBook(CollectedSlot(id));
     EXPECT_TRUE(ImageShown(EntryPicture(id))) << "entry " << id << " shows no " << EntryPicture(id);
-    Tap(id < kFirstLetter ? kEntryClose : engine::point(320.0f, 200.0f));
-    engine().runFrames(12);
+    TapBook(id < kFirstLetter ? kEntryClose : engine::point(320.0f, 200.0f));
     if (id == kLastLetter) continue;  // closing it shows the complete screen first
     ASSERT_FALSE(PageOpen()) << id;
     EXPECT_FALSE(Backdrop()->isVisible()) << id;
@@ -149,8 +146,7 @@ TEST_P(ZukanCloseEdgeTest, TheCloseButtonAnswersWithinItsRectangle) {
   StartGame();
   OpenEntry(kGoods);
   engine().audio().clear();
-  Tap(GetParam().at);
-  engine().runFrames(12);
+  TapBook(GetParam().at);
   EXPECT_EQ(EffectPlays("SYS_002.mp3"), GetParam().closes ? 1 : 0);
   EXPECT_EQ(PageOpen(), !GetParam().closes);
 }
@@ -223,8 +219,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
   OpenEntry(kLastLetter);
   for (int reading = 0; reading < 2; ++reading) {
     engine().audio().clear();
-    Tap(close);
-    engine().runFrames(12);
+    TapBook(close);
     EXPECT_EQ(EffectPlays("SYS_009.mp3"), 1) << reading;
     EXPECT_EQ(CloseGlows().size(), 1u);
     EXPECT_TRUE(Complete()->isVisible());
@@ -234,8 +229,7 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     EXPECT_FALSE(Picture(kLastLetter)->isVisible());
     EXPECT_TRUE(PageOpen());
 
-    Tap(close);
-    engine().runFrames(12);
+    TapBook(close);
     EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
     EXPECT_EQ(CloseGlows().size(), 1u);  // the first press's has faded
     EXPECT_FALSE(Complete()->isVisible());
@@ -245,17 +239,14 @@ TEST_F(ZukanDataTest, TheLastLetterShowsTheCompleteScreenBeforeItClosesEveryTime
     EXPECT_FALSE(gameMainPtr == nullptr);
 
     if (reading == 1) break;
-    Tap(CollectedSlot(kLastLetter));  // read it again
-    engine().runFrames(12);
+    TapBook(CollectedSlot(kLastLetter));  // read it again
     EXPECT_TRUE(Picture(kLastLetter)->isVisible());
   }
   // The ending is over: the next entry closes at its first press.
   ShowPage(1);
-  Tap(CollectedSlot(kGoods));
-  engine().runFrames(12);
+  TapBook(CollectedSlot(kGoods));
   engine().audio().clear();
-  Tap(kEntryClose);
-  engine().runFrames(12);
+  TapBook(kEntryClose);
   EXPECT_EQ(EffectPlays("SYS_002.mp3"), 1);
   EXPECT_EQ(EffectPlays("SYS_009.mp3"), 0);
   EXPECT_FALSE(Complete()->isVisible());

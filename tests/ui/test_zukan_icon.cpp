@@ -251,8 +251,7 @@ TEST_F(ZukanIconTest, WhileAnEntryPageIsOpenThePageControlsRest) {
   Tap(kRightArrowAt);
   Tap(PageButtonAt(3));
   Perform({Gesture::kSwipe, kSwipeStart, -30.0f, -40.0f});
-  Tap(CollectedSlot(kGoods + 1));  // the slot under the page is not reached
-  engine().runFrames(12);
+  TapBook(CollectedSlot(kGoods + 1));  // the slot under the page is not reached
   EXPECT_TRUE(ImageShown(EntryPicture(kGoods)));
   EXPECT_FALSE(ImageShown(EntryPicture(kGoods + 1)));
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 0);

@@ -209,8 +209,7 @@ TEST_F(ZukanWindowTest, NewBadgesAreRaisedAtOpeningKeptAndDismissedWhenTheEntryI
   EXPECT_TRUE(game().GetIsNewDead(kGoods));
   engine().runSeconds(1.1f);
   EXPECT_EQ(Flushed("isNewDead5"), 1);
-  Tap(kEntryClose);
-  engine().runFrames(12);
+  TapBook(kEntryClose);
   Tap(kBackButton);
   OpenBook();
   EXPECT_EQ(At(kBadge, badge), nullptr);  // dismissed for good
@@ -225,8 +224,7 @@ TEST_F(ZukanWindowTest, ATapOnALockedSlotDoesNothing) {
   StartGame();
   OpenBook();
   engine().audio().clear();
-  Tap(Slot(4));
-  engine().runFrames(12);
+  TapBook(Slot(4));
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 0);
   EXPECT_TRUE(game().GetIconCanTouch());
   EXPECT_FALSE(ImageShown(EntryPicture(4)));

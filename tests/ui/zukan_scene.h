@@ -113,6 +113,11 @@ class ZukanSceneTest : public UiSceneTest {
     Tap(PageButtonAt(page));
     engine().runFrames(kSettleFrames);
   }
+  // A still tap on the open book and the 12 updates that deliver it and end it twice.
+  void TapBook(engine::point p) {
+    Tap(p);
+    engine().runFrames(12);
+  }
   void Perform(const Gesture& g) {
     const engine::point moved{g.at.x + g.moveDx, g.at.y};
     const engine::point lifted{g.at.x + g.liftDx, g.at.y};
