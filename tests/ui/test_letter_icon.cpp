@@ -90,6 +90,19 @@ TEST_F(LetterIconTest, TheEnvelopeOpensTheLowestUnreadLetterAndStaysForTheNext) 
   EXPECT_TRUE(CloseGlows().empty());
 }
 
+TEST_F(LetterIconTest, TheFourthCollectedEntryBringsTheFirstLetterIntoTheShop) {
+  StartGame();
+  for (int id = 0; id < 3; ++id) game().OnCollection(id);
+  engine().runFrames(2);
+  EXPECT_FALSE(game().GetIsCollection(kFirstLetter));
+  EXPECT_FALSE(EnvelopesShown());
+  game().OnCollection(36);  // a child counts as well
+  engine().runFrames(1);
+  EXPECT_TRUE(game().GetIsCollection(kFirstLetter));
+  EXPECT_FALSE(game().GetIsCollection(kFirstLetter + 1));
+  EXPECT_TRUE(EnvelopesShown());
+}
+
 TEST_F(LetterIconTest, TheEnvelopeReadsTheTwelveLettersInOrderEachWithItsOwnImage) {
   StartGame();
   for (int id = kFirstLetter; id <= kLastLetter; ++id) game().OnCollection(id);
