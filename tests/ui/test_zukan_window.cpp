@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotEdgeCase{"AboveGoods", 35, {0.0f, 50.5f}, false},
                       SlotEdgeCase{"ChildRightEdge", 36, {40.0f, 0.0f}, true},
                       SlotEdgeCase{"RightOfAChild", 36, {40.5f, 0.0f}, false},
-                      SlotEdgeCase{"ChildBottomEdge", 41, {0.0f, -40.0f}, true},
+                      SlotEdgeCase{"ChildBottomEdge", 36, {0.0f, -40.0f}, true},
                       SlotEdgeCase{"BelowAChild", 36, {0.0f, -40.5f}, false},
                       SlotEdgeCase{"LastChildRightEdge", 47, {40.0f, 0.0f}, true},
                       SlotEdgeCase{"LetterLeftEdge", 48, {-20.0f, 0.0f}, true},
