@@ -13,9 +13,9 @@ constexpr const char* kNewBadge = "UI_Infomation_02_new.png";
 
 class BookClosingTest : public ZukanSceneTest {
  protected:
-  BookClosingTest() { RegisterImage(zukanInfoTBL[kLastLetter], {400.0f, 1000.0f}); }
+  BookClosingTest() { RegisterImage(EntryPicture(kLastLetter), {400.0f, 1000.0f}); }
 
-  engine::Sprite* Letter() { return OnlyWithImage(zukanInfoTBL[kLastLetter]); }
+  engine::Sprite* Letter() { return OnlyWithImage(EntryPicture(kLastLetter)); }
   int VisibleBadges() {
     int shown = 0;
     for (engine::Sprite* badge : WithFrame(kNewBadge)) shown += badge->isVisible() ? 1 : 0;
@@ -28,7 +28,7 @@ TEST_F(BookClosingTest, ClosingTheLastLetterBeforeItsEndingTurnsTheIconsBackOn) 
   game().OnCollection(kLastLetter);
   OpenBook();
   ShowPage(5);
-  Tap(Slot(kLastLetter) - engine::point(0.0f, 15.0f));
+  Tap(CollectedSlot(kLastLetter));
   engine().runFrames(1);  // the slot's tap reaches the book: the letter opens
   ASSERT_TRUE(Letter()->isVisible());
 
@@ -47,12 +47,10 @@ TEST_F(BookClosingTest, ClosingTheLastLetterBeforeItsEndingTurnsTheIconsBackOn) 
 
   // The next reading still ends with the complete screen.
   OpenBook();
-  Tap(Slot(kLastLetter) - engine::point(0.0f, 15.0f));
-  engine().runFrames(12);
+  TapBook(CollectedSlot(kLastLetter));
   engine().audio().clear();
-  Tap(kLetterClose);
-  engine().runFrames(12);
-  EXPECT_EQ(Plays(18), 1);
+  TapBook(kLetterClose);
+  EXPECT_EQ(EffectPlays("SYS_009.mp3"), 1);
   EXPECT_TRUE(ImageShown("UI_BG_21_complete.png"));
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Common.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -20,8 +19,8 @@ TEST_P(LetterCollectionTest, LetterKArrivesWithTheFourKthEntry) {
   letters.Update();
   letters.Update();
   int unlocked = 0;
-  for (int id = kZukanLetterFirst; id < kZukanCount; ++id) {
-    const bool expected = id - kZukanLetterFirst < GetParam().letters;
+  for (int id = 48; id < 60; ++id) {  // letter k is entry 47 + k
+    const bool expected = id - 48 < GetParam().letters;
     EXPECT_EQ(game().GetIsCollection(id), expected) << id;
     unlocked += game().GetIsCollection(id) ? 1 : 0;
   }

@@ -35,10 +35,10 @@ class UiSceneTest : public GameTest {
     }
   }
 
-  static void RegisterFrame(const char* name, engine::Size size) {
+  static void RegisterFrame(const std::string& name, engine::Size size) {
     engine::SpriteFrameCache::getInstance()->registerFrame(name, size);
   }
-  static void RegisterImage(const char* file, engine::Size size) {
+  static void RegisterImage(const std::string& file, engine::Size size) {
     engine::TextureCache::getInstance()->registerImageSize(file, size);
   }
 
