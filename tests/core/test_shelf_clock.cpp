@@ -37,6 +37,9 @@ TEST_P(ShelfClockTest, SoldGoodsStaySoldWhenTheClockStepsBack) {
   EXPECT_EQ(layer->getChildren()[first + 2]->getOpacity(), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondsBack, ShelfClockTest, ::testing::Values(1, 200));
+INSTANTIATE_TEST_SUITE_P(SecondsBack, ShelfClockTest, ::testing::Values(1, 200),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Back" + std::to_string(info.param) + "s";
+                         });
 
 }  // namespace
