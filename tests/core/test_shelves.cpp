@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestoreCase{5, GameManager::SIIRE_15MIN, 0, true, "111111111111111"},
                       RestoreCase{5, GameManager::SIIRE_15MIN, 600, true, "000000000111111"},
                       RestoreCase{5, GameManager::SIIRE_15MIN, 601, true, "000000000011111"},
+                      RestoreCase{5, GameManager::SIIRE_15MIN, 900, true, "000000000000001"},
+                      RestoreCase{5, GameManager::SIIRE_15MIN, 901, true, "000000000000000"},
                       RestoreCase{1, GameManager::SIIRE_30MIN, 601, true, "011000000000000"},
                       RestoreCase{3, GameManager::SIIRE_15MIN, 0, false, "000000000000000"}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) {
@@ -300,6 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         SellCase{1, GameManager::SIIRE_15MIN, 300, {255, 255, 255}},  // one item per 300 s
         SellCase{1, GameManager::SIIRE_15MIN, 301, {252, 255, 255}},
         SellCase{1, GameManager::SIIRE_15MIN, 601, {252, 250, 255}},
+        SellCase{1, GameManager::SIIRE_15MIN, 901, {252, 250, 248}},  // the last at the end
         SellCase{2, GameManager::SIIRE_8HOUR, 4800, {255, 255, 255, 255, 255, 255}},  // 4800 s
         SellCase{2, GameManager::SIIRE_8HOUR, 4801, {252, 255, 255, 255, 255, 255}},
         SellCase{5,

@@ -353,28 +353,40 @@ class WebFadeOutTest : public TrashTest, public ::testing::WithParamInterface<Fa
 
 // Down by 15 in Update and up by 2 in Draw: from 255 the web is below 0 on its 20th frame;
 // a new web tapped at 236 (after 118 draws) reaches 0 on its 18th and leaves on its 19th.
+// It shakes every frame, and a tap still reaches the paper beyond it while it waits in
+// the list.
 TEST_P(WebFadeOutTest, TappedWebFadesOutAndIsErasedAfterTheNextTouch) {
   const FadeOutCase& c = GetParam();
   MarkSaved(0);
   store()->setBoolForKey(saveIsSpiderTrash[1], c.drawsBeforeTap < 0);
+  game().AddPaperTypeNumNow(0, 1);
+  game().AddPaperNumNow(1);
+  script.Push({StreetX(-400.0f), StreetY(350)});
   CTrashManager manager(layer);
   if (c.drawsBeforeTap >= 0) {
     script.Push({Chance(0), Place(1)});
     manager.EntryTrash();
     for (int i = 0; i < c.drawsBeforeTap; ++i) manager.Draw();
   }
+  script.ExpectTaken();
+  engine::Sprite* web = c.drawsBeforeTap < 0 ? Piece(0) : Piece(1);
   manager.OnTouchBegan(spiderWebPos[1]);
   int frames = 0;
-  while (frames < 40) {
+  while (frames < 40 && web->getParent()) {
     ++frames;
+    script.Push({Shake(0), Shake(0)});
+    if (frames == 1) script.Push({Chance(kNothing)});  // its idle draw, on its first update
     manager.Update(1.0f / 60.0f);
     manager.Draw();
-    if (layer->getChildrenCount() == 0) break;
   }
+  script.ExpectTaken();
   EXPECT_EQ(frames, c.frames);
+  EXPECT_EQ(manager.GetTrashCount(), 2u);
+
+  script.Push({Float(-15.0f, 15.0f, 10.0f), Float(15.0f, 18.0f, 16.0f), Chance(0)});
+  manager.OnTouchBegan(engine::point(-400.0f, 350.0f));
+  script.ExpectTaken();
   EXPECT_EQ(manager.GetTrashCount(), 1u);
-  manager.OnTouchBegan(engine::point(0.0f, 0.0f));
-  EXPECT_EQ(manager.GetTrashCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Webs, WebFadeOutTest,
