@@ -115,12 +115,13 @@ TEST_F(SceneryTest, GrandmaPlaysHerSevenFramesAndEndsAtRest) {
   script.Push({Int(0, 100, 49)});  // yes
   grandma.Update(0.0f);
   script.ExpectTaken();
-  const float third = 1.0f / 3.0f;  // one animation frame per update
-  for (int step = 0; step < 7; ++step) {
-    grandma.Update(third);
-    EXPECT_TRUE(FrameIs(sprite, kGrandmaFrames[step])) << "step " << step;
+  // 3 animation frames a second: 0.75 a quarter second, shown by its whole part.
+  const int steps[] = {0, 0, 1, 2, 3, 3, 4, 5, 6, 6};
+  for (int update = 0; update < 10; ++update) {
+    grandma.Update(0.25f);
+    EXPECT_TRUE(FrameIs(sprite, kGrandmaFrames[steps[update]])) << "update " << update;
   }
-  grandma.Update(third);  // the animation ends
+  grandma.Update(0.25f);  // at 7.5 the animation ends
   EXPECT_TRUE(FrameIs(sprite, "UI_Cha_01_01_baba.png"));
   grandma.OnTouchBegan(sprite->getPosition());  // she does not react
   script.ExpectTaken();

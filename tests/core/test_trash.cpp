@@ -560,6 +560,12 @@ TEST_F(TrashTest, SaveStoresTheThreeWebPlaces) {
   EXPECT_TRUE(store()->getBoolForKey("isSpiderTrash3"));
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash4"));
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash5"));
+
+  manager.OnTouchBegan(spiderWebPos[0]);  // place 0 is free again
+  manager.DataSave();
+  EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash1"));
+  EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash2"));
+  EXPECT_TRUE(store()->getBoolForKey("isSpiderTrash3"));
 }
 
 struct HitCase {
