@@ -5,7 +5,6 @@
 #include "core/CGrandma.h"
 #include "core/CInformation.h"
 #include "core/CShop.h"
-#include "core/Common.h"
 #include "support/draw_script.h"
 #include "support/game_layer_fixture.h"
 

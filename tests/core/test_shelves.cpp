@@ -6,13 +6,16 @@
 #include "core/COkashiCollection.h"
 #include "core/COmotyaCollection.h"
 #include "core/CShop.h"
-#include "core/Common.h"
+#include "support/draw_script.h"
 #include "support/game_layer_fixture.h"
 
 namespace {
 
 constexpr int kMiss = 100;
-const CRandom::Draw kPercentDraw{false, 0.0, 100.0};
+// Every draw of the lottery is GetRandom(0, 100).
+ScriptedDraw Roll(int value) {
+  return Int(0, 100, value);
+}
 
 enum class Shelf { Okashi, Omotya };
 
@@ -22,18 +25,6 @@ class ShelfTest : public GameLayerTest {
     game().SetStartTime();
     shop = std::make_unique<CShop>(layer);  // a first run: levels 1, nothing to catch up
     information = std::make_unique<CInformation>(layer);
-    random().StartRecording();
-    random().TakeRecordedDraws();
-  }
-
-  // Every draw taken since the last look was one of the lottery's GetRandom(0, 100).
-  void ExpectLotteryDraws(std::size_t n) {
-    const std::vector<CRandom::Draw> taken = random().TakeRecordedDraws();
-    EXPECT_EQ(taken.size(), n);
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-      EXPECT_TRUE(taken[i] == kPercentDraw)
-          << "draw " << i << ": [" << taken[i].low << ", " << taken[i].high << "]";
-    }
   }
 
   void RaiseLevel(Shelf shelf, int level) {
@@ -93,6 +84,7 @@ class ShelfTest : public GameLayerTest {
   std::unique_ptr<COkashiCollection> okashi;
   std::unique_ptr<COmotyaCollection> omotya;
   std::vector<engine::Sprite*> items;
+  DrawScript script{random()};
 };
 
 struct RestoreCase {
@@ -374,27 +366,26 @@ TEST_P(LotteryTest, BothEndsOfTheDrawRangesGiveTheEntry) {
   const DrawCase& c = GetParam();
   RaiseLevel(c.shelf, c.level);
   CShelfCollection& shelf = Build(c.shelf);
-  ExpectLotteryDraws(0);
+  script.ExpectTaken();
 
-  ScriptInts({0, c.tier[0], c.goods[0]});
+  script.Push({Roll(0), Roll(c.tier[0]), Roll(c.goods[0])});
   shelf.SiireCheck();
-  ExpectLotteryDraws(3);
+  script.ExpectTaken();
   EXPECT_TRUE(game().GetIsCollection(c.id));
   EXPECT_EQ(game().GetCollectionCount(), 1);
   EXPECT_EQ(game().GetNoCreateCount(), 0);
 
-  ScriptInts({13, c.tier[1], c.goods[1]});
+  script.Push({Roll(13), Roll(c.tier[1]), Roll(c.goods[1])});
   shelf.SiireCheck();
-  ExpectLotteryDraws(3);
+  script.ExpectTaken();
   EXPECT_EQ(game().GetCollectionCount(), 1);  // the same entry again: fruitless
   EXPECT_EQ(game().GetNoCreateCount(), 1);
 
-  ScriptInts({14});  // a miss takes one draw
+  script.Push({Roll(14)});  // a miss takes one draw
   shelf.SiireCheck();
-  ExpectLotteryDraws(1);
+  script.ExpectTaken();
   EXPECT_EQ(game().GetCollectionCount(), 1);
   EXPECT_EQ(game().GetNoCreateCount(), 2);
-  EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LotteryTest,
@@ -457,7 +448,7 @@ TEST_F(ShelfTest, EachShelfDrawsAtMostOnceAFrameInTurn) {
   CShelfCollection& okashi = Build(Shelf::Okashi);
   CShelfCollection& omotya = Build(Shelf::Omotya);
   const std::size_t draws = random().GetDrawCount();
-  for (int i = 0; i < 4; ++i) random().PushInt(kMiss);
+  for (int i = 0; i < 4; ++i) script.Push({Roll(kMiss)});
 
   okashi.Draw();
   okashi.Draw();
@@ -473,7 +464,7 @@ TEST_F(ShelfTest, EachShelfDrawsAtMostOnceAFrameInTurn) {
   EXPECT_EQ(random().GetDrawCount() - draws, 4u);
   EXPECT_EQ(game().GetSiireCount(), 5);
   EXPECT_EQ(game().GetNoCreateCount(), 4);
-  ExpectLotteryDraws(4);
+  script.ExpectTaken();
 }
 
 struct DueCase {
@@ -490,12 +481,11 @@ TEST_P(LotteryDueTest, DrawsOnlyPastItsTurnOfFourHundredAndTwentySeconds) {
   StartPeriod(GameManager::SIIRE_4HOUR, c.timer);
   game().AddSiireCount(c.siireCount - 1);
   CShelfCollection& shelf = Build(Shelf::Okashi);
-  ScriptInts({kMiss});
+  if (c.draws) script.Push({Roll(kMiss)});
   shelf.Draw();
-  ExpectLotteryDraws(c.draws ? 1 : 0);
+  script.ExpectTaken();
   EXPECT_EQ(game().GetSiireCount(), c.siireCount + (c.draws ? 1 : 0));
   EXPECT_EQ(shop->GetCreateOkashi(), !c.draws);
-  random().ClearScript();
 }
 
 INSTANTIATE_TEST_SUITE_P(Timers, LotteryDueTest,
@@ -518,17 +508,17 @@ TEST_F(ShelfTest, ConstructionCatchUpSplitsTheDrawsSweetsFirstAndAnnouncesTheUnl
   information = std::make_unique<CInformation>(layer);
 
   // Sweets: counters 1 to 4 (bound 2100); toys: 5 to 9 (bound 4200), the first one a hit.
-  ScriptInts({kMiss, kMiss, kMiss, kMiss, 0, 0, 0, kMiss, kMiss, kMiss, kMiss});
+  script.Push({Roll(kMiss), Roll(kMiss), Roll(kMiss), Roll(kMiss), Roll(0), Roll(0), Roll(0),
+               Roll(kMiss), Roll(kMiss), Roll(kMiss), Roll(kMiss)});
   Build(Shelf::Okashi);
   EXPECT_FALSE(information->IsShowing());
   Build(Shelf::Omotya);
-  EXPECT_EQ(random().ScriptedIntsLeft(), 0u);
   EXPECT_EQ(game().GetSiireCount(), 10);
   EXPECT_TRUE(game().GetIsCollection(0));  // the toys' tier-0 first good, not the sweets' 1
   EXPECT_FALSE(game().GetIsCollection(1));
   EXPECT_EQ(game().GetNoCreateCount(), 8);
   EXPECT_TRUE(information->IsShowing());
-  ExpectLotteryDraws(11);
+  script.ExpectTaken();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "core/CTrash.h"
 #include "core/CTrashManager.h"
-#include "core/Common.h"
 #include "support/draw_script.h"
 #include "support/game_layer_fixture.h"
 
@@ -13,6 +12,10 @@ namespace {
 constexpr float kFrameSide = 100.0f;  // webs hit within +-30, papers within +-17
 constexpr const char* kTapSoundFile = "SYS_006.mp3";
 constexpr int kNothing = 100;  // an idle or miss draw
+// The three web places and the stored flags of the five web slots.
+constexpr engine::point kWebPlace[3] = {{90.0f, 885.0f}, {150.0f, 820.0f}, {110.0f, 770.0f}};
+constexpr const char* kWebKey[5] = {"isSpiderTrash1", "isSpiderTrash2", "isSpiderTrash3",
+                                    "isSpiderTrash4", "isSpiderTrash5"};
 
 // The draws of the trash, by what they decide.
 ScriptedDraw Chance(int value) {  // GetRandom(0, 100): even chances at 49 or less
@@ -94,8 +97,8 @@ TEST_F(TrashTest, FirstRunRestoresNothingAndDrawsNothing) {
 
 TEST_F(TrashTest, RestoresWebsAndPapersFromTheSave) {
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[0], true);
-  store()->setBoolForKey(saveIsSpiderTrash[2], true);
+  store()->setBoolForKey(kWebKey[0], true);
+  store()->setBoolForKey(kWebKey[2], true);
   game().AddPaperTypeNumNow(1, 3);
   game().AddPaperShopNumNow(1, 2);
   game().AddPaperNumNow(3);
@@ -229,7 +232,7 @@ class WebWobbleTest : public TrashTest, public ::testing::WithParamInterface<Wob
 TEST_P(WebWobbleTest, AnIdleDrawWobblesTheWebAndItComesBackToItsPlacedScale) {
   const WobbleCase& c = GetParam();
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[1], true);
+  store()->setBoolForKey(kWebKey[1], true);
   CTrashManager manager(layer);
   engine::Sprite* web = Piece(0);
   std::size_t checked = 0;
@@ -317,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(PapersPresent, PaperLimitTest, ::testing::Values(9, 10)
 
 TEST_F(TrashTest, WebTappedTwiceWhileFadingFreesItsPlaceOnce) {
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[0], true);
+  store()->setBoolForKey(kWebKey[0], true);
   CTrashManager manager(layer);
-  const engine::point place = spiderWebPos[0];
+  const engine::point place = kWebPlace[0];
 
   manager.OnTouchBegan(place);
   EXPECT_FALSE(manager.GetSpiderFlag(0));  // free at once, while the web still fades
@@ -358,7 +361,7 @@ class WebFadeOutTest : public TrashTest, public ::testing::WithParamInterface<Fa
 TEST_P(WebFadeOutTest, TappedWebFadesOutAndIsErasedAfterTheNextTouch) {
   const FadeOutCase& c = GetParam();
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[1], c.drawsBeforeTap < 0);
+  store()->setBoolForKey(kWebKey[1], c.drawsBeforeTap < 0);
   game().AddPaperTypeNumNow(0, 1);
   game().AddPaperNumNow(1);
   script.Push({StreetX(-400.0f), StreetY(350)});
@@ -370,7 +373,7 @@ TEST_P(WebFadeOutTest, TappedWebFadesOutAndIsErasedAfterTheNextTouch) {
   }
   script.ExpectTaken();
   engine::Sprite* web = c.drawsBeforeTap < 0 ? Piece(0) : Piece(1);
-  manager.OnTouchBegan(spiderWebPos[1]);
+  manager.OnTouchBegan(kWebPlace[1]);
   int frames = 0;
   while (frames < 40 && web->getParent()) {
     ++frames;
@@ -473,7 +476,7 @@ TEST_F(TrashTest, OneTapHitsEveryPieceUnderItWithOneSoundPerKind) {
     engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(600, 600));
   }
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[2], true);
+  store()->setBoolForKey(kWebKey[2], true);
   game().AddPaperTypeNumNow(0, 2);
   game().AddPaperShopNumNow(0, 2);
   game().AddPaperNumNow(2);
@@ -507,11 +510,11 @@ TEST_P(TrashThrottleTest, TapSoundStaysShutUntilMoreThanThreeTenthsOfASecond) {
   const bool webs = GetParam() == Kind::Web;
   bool& isPlaySound = webs ? CSpiderTrash::isPlaySound : CPaperTrash::isPlaySound;
   MarkSaved(0);
-  const engine::point first = webs ? spiderWebPos[0] : engine::point(-400.0f, 350.0f);
-  const engine::point second = webs ? spiderWebPos[1] : engine::point(-250.0f, 450.0f);
+  const engine::point first = webs ? kWebPlace[0] : engine::point(-400.0f, 350.0f);
+  const engine::point second = webs ? kWebPlace[1] : engine::point(-250.0f, 450.0f);
   if (webs) {
-    store()->setBoolForKey(saveIsSpiderTrash[0], true);
-    store()->setBoolForKey(saveIsSpiderTrash[1], true);
+    store()->setBoolForKey(kWebKey[0], true);
+    store()->setBoolForKey(kWebKey[1], true);
   } else {
     game().AddPaperTypeNumNow(0, 2);
     game().AddPaperNumNow(2);
@@ -541,8 +544,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrashThrottleTest, ::testing::Values(Kind::Web, 
 
 TEST_F(TrashTest, SaveStoresTheThreeWebPlaces) {
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[0], true);
-  store()->setBoolForKey(saveIsSpiderTrash[2], true);
+  store()->setBoolForKey(kWebKey[0], true);
+  store()->setBoolForKey(kWebKey[2], true);
   CTrashManager manager(layer);
   const int flushes = engine().settings().flushCount();
   manager.DataSave();
@@ -553,7 +556,7 @@ TEST_F(TrashTest, SaveStoresTheThreeWebPlaces) {
   EXPECT_TRUE(store()->hasKey("isSpiderTrash2"));
 
   // The game state gets (true, false, true, false, false) and saves them with its own.
-  for (int w = 0; w < 5; ++w) store()->setBoolForKey(saveIsSpiderTrash[w], w == 1 || w > 2);
+  for (int w = 0; w < 5; ++w) store()->setBoolForKey(kWebKey[w], w == 1 || w > 2);
   game().DataSave();
   EXPECT_TRUE(store()->getBoolForKey("isSpiderTrash1"));
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash2"));
@@ -561,7 +564,7 @@ TEST_F(TrashTest, SaveStoresTheThreeWebPlaces) {
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash4"));
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash5"));
 
-  manager.OnTouchBegan(spiderWebPos[0]);  // place 0 is free again
+  manager.OnTouchBegan(kWebPlace[0]);  // place 0 is free again
   manager.DataSave();
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash1"));
   EXPECT_FALSE(store()->getBoolForKey("isSpiderTrash2"));
@@ -584,7 +587,7 @@ TEST_P(TrashHitTest, ATapCountsOnlyInsideThePiecesHitRectangle) {
   MarkSaved(0);
   const engine::point at = c.web ? engine::point(90.0f, 885.0f) : engine::point(-400.0f, 350.0f);
   if (c.web) {
-    store()->setBoolForKey(saveIsSpiderTrash[0], true);
+    store()->setBoolForKey(kWebKey[0], true);
   } else {
     game().AddPaperTypeNumNow(2, 1);
     game().AddPaperNumNow(1);
@@ -626,7 +629,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, TrashHitTest,
 
 TEST_F(TrashTest, NothingAnswersATapWhileTheWorldTakesNoTouches) {
   MarkSaved(0);
-  store()->setBoolForKey(saveIsSpiderTrash[0], true);
+  store()->setBoolForKey(kWebKey[0], true);
   game().AddPaperTypeNumNow(2, 1);
   game().AddPaperNumNow(1);
   script.Push({StreetX(-400.0f), StreetY(350)});
