@@ -201,6 +201,20 @@ TEST_F(ShelfTest, AnItemSellsOffOverOneHundredAndTwelveFramesAndTheRestFadeAfter
   EXPECT_EQ(Shown(), "001000000000000");
 }
 
+TEST_F(ShelfTest, TheNextItemSellsFromFullOpacityOnceTheFirstIsGone) {
+  StartPeriod(GameManager::SIIRE_15MIN, 0);  // level 1: one item per 300 s
+  CShelfCollection& shelf = Build(Shelf::Okashi);
+  shelf.Draw();
+  SellFirstItem(shelf);
+  engine().clock().advanceSeconds(300);  // item 1 is due past 600 s
+  shelf.Draw();
+  EXPECT_EQ(items[1]->getOpacity(), 252);
+  for (int frame = 2; frame <= 111; ++frame) shelf.Draw();
+  EXPECT_EQ(items[1]->getOpacity(), 0);
+  shelf.Draw();
+  EXPECT_EQ(Shown(), "001000000000000");
+}
+
 struct RefillCase {
   const char* name;
   bool periodAtBuild;
@@ -255,20 +269,6 @@ struct SellCase {
 };
 
 class ShelfSellTest : public ShelfTest, public ::testing::WithParamInterface<SellCase> {};
-
-TEST_F(ShelfTest, TheNextItemSellsFromFullOpacityOnceTheFirstIsGone) {
-  StartPeriod(GameManager::SIIRE_15MIN, 0);  // level 1: one item per 300 s
-  CShelfCollection& shelf = Build(Shelf::Okashi);
-  shelf.Draw();
-  SellFirstItem(shelf);
-  engine().clock().advanceSeconds(300);  // item 1 is due past 600 s
-  shelf.Draw();
-  EXPECT_EQ(items[1]->getOpacity(), 252);
-  for (int frame = 2; frame <= 111; ++frame) shelf.Draw();
-  EXPECT_EQ(items[1]->getOpacity(), 0);
-  shelf.Draw();
-  EXPECT_EQ(Shown(), "001000000000000");
-}
 
 // Item k - 1 of the stock sells once the timer is past (plan length / stock) x k; every
 // item that sells in a draw takes the shelf's one fade value 2.3 further down.
