@@ -6,7 +6,7 @@
 #include "core/CGrandma.h"
 #include "core/CTrash.h"
 #include "core/CTrashManager.h"
-#include "core/Common.h"
+#include "support/draw_script.h"
 #include "support/game_layer_fixture.h"
 
 namespace {
@@ -27,8 +27,10 @@ using IdleOperationsTest = GameLayerTest;
 TEST_F(IdleOperationsTest, DeleteTrashDestroysThePieceHandedOverAndNothingElse) {
   game().SetStartTime();
   CTrashManager manager(layer);
-  ScriptInts({0, 1});  // a web, at place 1
+  DrawScript script(random());
+  script.Push({Int(0, 100, 0), Int(0, 2, 1)});  // a web, at place 1
   manager.EntryTrash();
+  script.ExpectTaken();
   ASSERT_EQ(manager.GetTrashCount(), 1u);
 
   bool destroyed = false;
@@ -40,12 +42,12 @@ TEST_F(IdleOperationsTest, DeleteTrashDestroysThePieceHandedOverAndNothingElse) 
 }
 
 TEST_F(IdleOperationsTest, GrandmaDrawLeavesHerAsSheIs) {
-  for (const char* frame : grandmaAnim) {
-    engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(120, 200));
-  }
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_Cha_01_01_baba.png",
+                                                         engine::Size(120, 200));
   CGrandma grandma(layer);
   auto* sprite = static_cast<engine::Sprite*>(layer->getChildren().back());
   const engine::SpriteFrame* frame = sprite->getSpriteFrame();
+  ASSERT_NE(frame, nullptr);
 
   for (int i = 0; i < 3; ++i) grandma.Draw();
 

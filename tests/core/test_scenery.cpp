@@ -5,18 +5,26 @@
 #include "core/CGrandma.h"
 #include "core/CInformation.h"
 #include "core/CShop.h"
-#include "core/Common.h"
+#include "support/draw_script.h"
 #include "support/game_layer_fixture.h"
 
 namespace {
 
 constexpr const char* kBannerSoundFile = "SYS_007.mp3";
+// The grandmother's idle animation, steps 0 to 6: frames 1, 2, 3, 4, 3, 2, 1.
+constexpr const char* kGrandmaFrames[7] = {"UI_Cha_01_01_baba.png", "UI_Cha_01_02_baba.png",
+                                           "UI_Cha_01_03_baba.png", "UI_Cha_01_04_baba.png",
+                                           "UI_Cha_01_03_baba.png", "UI_Cha_01_02_baba.png",
+                                           "UI_Cha_01_01_baba.png"};
 
 class SceneryTest : public GameLayerTest {
  protected:
   SceneryTest() {
-    for (const char* frame : grandmaAnim) {
+    for (const char* frame : kGrandmaFrames) {
       engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(120, 200));
+    }
+    for (const char* frame : {"UI_BG_12_uraguchi.png", "UI_Infomation_01.png"}) {
+      engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(640, 200));
     }
   }
 
@@ -32,9 +40,13 @@ class SceneryTest : public GameLayerTest {
 TEST_F(SceneryTest, BannerIgnoresEntriesOfTheSaveAndShowsANewOneOnce) {
   game().OnCollection(3);
   game().OnCollection(40);
+  game().OnCollection(59);
   CInformation banner(layer);
   engine::Sprite* sprite = LastSprite();
+  EXPECT_TRUE(FrameIs(sprite, "UI_Infomation_01.png"));
   EXPECT_EQ(sprite->getPosition(), engine::point(320.0f, 600.0f));
+  EXPECT_FLOAT_EQ(sprite->getGlobalZOrder(), 10.0f);
+  EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 90.0f);  // collapsed from the start
   banner.Update();
   EXPECT_FALSE(banner.IsShowing());
   EXPECT_FLOAT_EQ(sprite->getRotationSkewX(), 90.0f);
@@ -59,6 +71,22 @@ TEST_F(SceneryTest, BannerIgnoresEntriesOfTheSaveAndShowsANewOneOnce) {
   EXPECT_FALSE(banner.IsShowing());
 }
 
+class BannerEntryTest : public SceneryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BannerEntryTest, AnnouncesEveryEntryOfTheBook) {
+  CInformation banner(layer);
+  banner.Update();
+  game().OnCollection(GetParam());
+  banner.Update();
+  EXPECT_TRUE(banner.IsShowing());
+  EXPECT_EQ(EffectPlays(kBannerSoundFile), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, BannerEntryTest, ::testing::Values(0, 59),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Entry" + std::to_string(info.param);
+                         });
+
 TEST_F(SceneryTest, BannerAnnouncesThePityUnlockToo) {
   game().SetStartTime();
   CShop shop(layer);
@@ -71,39 +99,42 @@ TEST_F(SceneryTest, BannerAnnouncesThePityUnlockToo) {
 }
 
 TEST_F(SceneryTest, GrandmaPlaysHerSevenFramesAndEndsAtRest) {
+  DrawScript script(random());
   CGrandma grandma(layer);
   engine::Sprite* sprite = LastSprite();
+  EXPECT_TRUE(FrameIs(sprite, "UI_Cha_01_01_baba.png"));
   EXPECT_FLOAT_EQ(sprite->getGlobalZOrder(), 5.0f);
   grandma.Update(8.5f);  // idles past 8 s without a draw
-  EXPECT_EQ(random().GetDrawCount(), 0u);
-  ScriptInts({50});  // no: the idle time starts over
+  script.ExpectTaken();
+  script.Push({Int(0, 100, 50)});  // no: the idle time starts over
   grandma.Update(0.0f);
-  EXPECT_EQ(random().GetDrawCount(), 1u);
+  script.ExpectTaken();
   grandma.Update(8.5f);
-  EXPECT_EQ(random().GetDrawCount(), 1u);
-  ScriptInts({49});  // yes
+  script.ExpectTaken();
+  script.Push({Int(0, 100, 49)});  // yes
   grandma.Update(0.0f);
-  const float third = 1.0f / 3.0f;  // one animation frame per update
-  for (int step = 0; step < 7; ++step) {
-    grandma.Update(third);
-    EXPECT_TRUE(FrameIs(sprite, grandmaAnim[step])) << "step " << step;
+  script.ExpectTaken();
+  // 3 animation frames a second: 0.75 a quarter second, shown by its whole part.
+  const int steps[] = {0, 0, 1, 2, 3, 3, 4, 5, 6, 6};
+  for (int update = 0; update < 10; ++update) {
+    grandma.Update(0.25f);
+    EXPECT_TRUE(FrameIs(sprite, kGrandmaFrames[steps[update]])) << "update " << update;
   }
-  grandma.Update(third);  // the animation ends
+  grandma.Update(0.25f);  // at 7.5 the animation ends
   EXPECT_TRUE(FrameIs(sprite, "UI_Cha_01_01_baba.png"));
-  EXPECT_EQ(random().GetDrawCount(), 2u);
   grandma.OnTouchBegan(sprite->getPosition());  // she does not react
-  EXPECT_EQ(random().GetDrawCount(), 2u);
+  script.ExpectTaken();
 
   // Her idle time starts over when the animation ends: 8 s exactly are not past 8.
   grandma.Update(4.0f);
   grandma.Update(4.0f);
   grandma.Update(0.0f);
-  EXPECT_EQ(random().GetDrawCount(), 2u);
-  grandma.Update(0.5f);
-  EXPECT_EQ(random().GetDrawCount(), 2u);
-  ScriptInts({100});
-  grandma.Update(0.0f);
-  EXPECT_EQ(random().GetDrawCount(), 3u);
+  script.ExpectTaken();
+  grandma.Update(0.01f);
+  script.ExpectTaken();
+  script.Push({Int(0, 100, 100)});
+  grandma.Update(0.0f);  // 8.01 s
+  script.ExpectTaken();
   EXPECT_TRUE(FrameIs(sprite, "UI_Cha_01_01_baba.png"));
 }
 
@@ -130,6 +161,7 @@ TEST_P(ScrollTest, WorldObjectsRideTheScrollAndTheBannerStays) {
   EXPECT_EQ(grandmaSprite->getPosition(), engine::point(c.grandmaX, 591.0f));
   EXPECT_EQ(backSprite->getPosition(), engine::point(c.backShopX, 568.0f));
   EXPECT_EQ(bannerSprite->getPosition(), engine::point(320.0f, 600.0f));
+  EXPECT_TRUE(FrameIs(backSprite, "UI_BG_12_uraguchi.png"));
   EXPECT_FLOAT_EQ(backSprite->getGlobalZOrder(), 3.5f);
 }
 
@@ -137,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScrollTest,
                          ::testing::Values(ScrollCase{0.0f, 190.0f, -320.0f},
                                            ScrollCase{300.0f, 490.0f, -20.0f},
                                            ScrollCase{640.0f, 830.0f, 320.0f}),
-                         [](const auto& info) {
+                         [](const ::testing::TestParamInfo<ScrollCase>& info) {
                            return "Offset" + std::to_string(static_cast<int>(info.param.offset));
                          });
 

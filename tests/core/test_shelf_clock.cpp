@@ -38,6 +38,8 @@ TEST_P(ShelfClockTest, SoldGoodsStaySoldWhenTheClockStepsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsBack, ShelfClockTest, ::testing::Values(1, 200),
-                         [](const auto& info) { return std::to_string(info.param) + "s"; });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Back" + std::to_string(info.param) + "s";
+                         });
 
 }  // namespace
