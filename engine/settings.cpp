@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -51,6 +52,7 @@ struct SqliteSettings::Impl {
   bool failed = false;    // the file could not be opened at all; no retries
   bool readOnly = false;  // opened for reading only: the folder or the file refuses writes
   std::string refusal;    // why the file could not be opened for writing
+  std::string copyDir;    // a private copy of a read-only file and its log, or empty
 
   ~Impl() { close(); }
 
@@ -61,6 +63,11 @@ struct SqliteSettings::Impl {
     }
     sqlite3_close(db);
     db = nullptr;
+    if (!copyDir.empty()) {
+      std::error_code error;
+      std::filesystem::remove_all(copyDir, error);
+      copyDir.clear();
+    }
   }
 
   const char* lastError() const {
@@ -166,12 +173,19 @@ struct SqliteSettings::Impl {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::string integrity;
     if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
-    if (rc != SQLITE_OK && !isDamage(rc) && !hasWriteAheadLog(path)) {
-      // A folder that cannot hold the shared-memory file of a read: with no log beside it,
-      // nothing but the file itself holds the keys, so it is read as unchanging.
+    if (rc != SQLITE_OK && !isDamage(rc)) {
+      // A folder that cannot hold the shared-memory file of a read. With no log beside it,
+      // nothing but the file itself holds the keys, so it is read as unchanging; a log left by
+      // a killed game holds the latest saves, so both are read from a private copy.
       close();
-      rc = sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                           nullptr);
+      if (hasWriteAheadLog(path)) {
+        rc = copyWithLog(path) ? sqlite3_open_v2((copyDir + kSettingsFile).c_str(), &db,
+                                                 SQLITE_OPEN_READONLY, nullptr)
+                               : SQLITE_CANTOPEN;
+      } else {
+        rc = sqlite3_open_v2(immutableUri(path).c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      }
       if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
     }
     if (isDamage(rc) || (rc == SQLITE_OK && integrity != "ok")) return OpenStatus::kDamaged;
@@ -182,6 +196,20 @@ struct SqliteSettings::Impl {
     // No table: a database that never held a key.
     if (rc != SQLITE_OK && !isDamage(rc)) return OpenStatus::kOk;
     return rc == SQLITE_OK ? OpenStatus::kOk : OpenStatus::kDamaged;
+  }
+
+  // The file and its log into a fresh temporary folder, removed when the store closes.
+  bool copyWithLog(const std::string& path) {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "settings-XXXXXX").string();
+    if (error || !mkdtemp(pattern.data())) return false;
+    copyDir = pattern + "/";
+    for (const char* suffix : {"", "-wal"}) {
+      std::filesystem::copy_file(path + suffix, copyDir + kSettingsFile + suffix, error);
+      if (error) return false;
+    }
+    return true;
   }
 
   static bool hasWriteAheadLog(const std::string& path) {

@@ -441,6 +441,40 @@ INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyFolderTest,
                                                         "unable to open database file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a killed game leaves, copied without its shared-memory file: the latest saves are only
+// in the log, and a read-only folder cannot hold the shared-memory file that reading it needs.
+TEST_F(SqliteSettingsTest, ALeftoverLogInAReadOnlyFolderIsReadWithTheLatestSaves) {
+  const std::string source = freshDir();
+  {
+    SqliteSettings store(source + "settings.sqlite");
+    ASSERT_TRUE(store.write({{"money", 1200}, {"save", 1}}));
+    ASSERT_TRUE(store.write({{"money", 1500}}));
+    for (const char* suffix : {"", "-wal"}) {
+      std::filesystem::copy_file(source + "settings.sqlite" + suffix, path + suffix);
+    }
+  }
+  ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+  const auto before = folderContents(dir);
+  std::string why;
+  if (!bindMount(dir, true, why)) GTEST_SKIP() << why;
+
+  LogCapture capture;
+  useStore();
+  EXPECT_EQ(settings().getIntegerForKey("money"), 1500);
+  EXPECT_EQ(settings().getIntegerForKey("save"), 1);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], "settings: cannot write to " + path +
+                                    " (the file is read-only); playing the stored game, but "
+                                    "progress will not be saved");
+  settings().setIntegerForKey("money", 1600);
+  settings().flush();
+  EXPECT_EQ(capture.lines().size(), 1u);
+
+  UserDefault::reset();
+  umount(dir.c_str());
+  EXPECT_EQ(folderContents(dir), before);
+}
+
 constexpr int kSnapshotKeys = 40;
 constexpr int kKills = 120;
 constexpr int kMinKillDelayMicros = 100;
