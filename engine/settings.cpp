@@ -300,7 +300,8 @@ bool SqliteSettings::open() {
   }
   if (status != OpenStatus::kOk) {
     if (status == OpenStatus::kFailed) {
-      log("settings: cannot open %s: %s", path_.c_str(), impl_->lastError());
+      log("settings: cannot open %s: %s; playing a new game, but progress will not be saved",
+          path_.c_str(), impl_->lastError());
     }
     impl_->close();
     impl_->failed = true;
@@ -322,7 +323,7 @@ SettingsMap SqliteSettings::load() {
 }
 
 bool SqliteSettings::readOnly() const {
-  return impl_->readOnly;
+  return impl_->readOnly || impl_->failed;  // either way it said so when it opened
 }
 
 bool SqliteSettings::write(const SettingsChanges& changes) {

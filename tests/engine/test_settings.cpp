@@ -441,6 +441,43 @@ INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyFolderTest,
                                                         "unable to open database file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A store that can never be written says so once, as it opens; the saves that follow keep
+// their changes for reads and add no line that promises a later save.
+void ExpectOnlyTheOpeningLine(UserDefault& settings, const LogCapture& capture,
+                              const std::string& line) {
+  for (int second = 0; second < 3; ++second) {
+    settings.setIntegerForKey("money", 1300 + second);
+    settings.flush();
+  }
+  EXPECT_EQ(settings.getIntegerForKey("money"), 1302);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], line);
+}
+
+TEST_F(SqliteSettingsTest, AFileThatCannotBeMadeSaysOnceThatProgressWillNotBeSaved) {
+  const std::string nowhere = dir + "missing/settings.sqlite";
+  LogCapture capture;
+  UserDefault::getInstance()->setBackend(std::make_unique<SqliteSettings>(nowhere));
+  ExpectOnlyTheOpeningLine(settings(), capture,
+                           "settings: cannot open " + nowhere +
+                               ": unable to open database file; playing a new game, but "
+                               "progress will not be saved");
+}
+
+TEST_F(SqliteSettingsTest, ADamagedFileInAReadOnlyFolderSaysOnceThatProgressWillNotBeSaved) {
+  std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+  std::string why;
+  if (!bindMount(dir, true, why)) GTEST_SKIP() << why;
+  LogCapture capture;
+  useStore();
+  ExpectOnlyTheOpeningLine(settings(), capture,
+                           "settings: " + path +
+                               " is damaged and cannot be written (the file is read-only); "
+                               "playing a new game, but progress will not be saved");
+  UserDefault::reset();
+  umount(dir.c_str());
+}
+
 // What a killed game leaves, copied without its shared-memory file: the latest saves are only
 // in the log, and a read-only folder cannot hold the shared-memory file that reading it needs.
 TEST_F(SqliteSettingsTest, ALeftoverLogInAReadOnlyFolderIsReadWithTheLatestSaves) {
