@@ -233,6 +233,22 @@ struct SqliteSettings::Impl {
     return uri + "?immutable=1";
   }
 
+  // One transaction; on failure it is rolled back and error says why.
+  int writeBatch(const SettingsChanges& changes, std::string& error) {
+    int rc = step(begin);
+    for (auto it = changes.begin(); rc == SQLITE_DONE && it != changes.end(); ++it) {
+      sqlite3_bind_text(upsert, 1, it->first.c_str(), static_cast<int>(it->first.size()),
+                        SQLITE_TRANSIENT);
+      sqlite3_bind_int64(upsert, 2, it->second);
+      rc = step(upsert);
+    }
+    if (rc == SQLITE_DONE) rc = step(commit);
+    if (rc == SQLITE_DONE) return rc;
+    error = lastError();
+    if (!sqlite3_get_autocommit(db)) step(rollback);
+    return rc;
+  }
+
   int step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -336,18 +352,15 @@ bool SqliteSettings::write(const SettingsChanges& changes) {
     lastError_ = "the file could not be opened";
     return false;
   }
-  int rc = impl_->step(impl_->begin);
-  for (auto it = changes.begin(); rc == SQLITE_DONE && it != changes.end(); ++it) {
-    sqlite3_bind_text(impl_->upsert, 1, it->first.c_str(), static_cast<int>(it->first.size()),
-                      SQLITE_TRANSIENT);
-    sqlite3_bind_int64(impl_->upsert, 2, it->second);
-    rc = impl_->step(impl_->upsert);
+  int rc = impl_->writeBatch(changes, lastError_);
+  // A full disk: once the log's saves are in the file, the log starts again from its
+  // beginning, and the batch takes no more room than the log already has.
+  if ((rc & 0xff) == SQLITE_FULL &&
+      sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) ==
+          SQLITE_OK) {
+    rc = impl_->writeBatch(changes, lastError_);
   }
-  if (rc == SQLITE_DONE) rc = impl_->step(impl_->commit);
-  if (rc == SQLITE_DONE) return true;
-  lastError_ = impl_->lastError();
-  if (!sqlite3_get_autocommit(impl_->db)) impl_->step(impl_->rollback);
-  return false;
+  return rc == SQLITE_DONE;
 }
 
 bool MemorySettings::write(const SettingsChanges& changes) {

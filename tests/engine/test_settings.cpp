@@ -359,7 +359,7 @@ std::map<std::string, std::string> folderContents(const std::string& dir) {
 
 // Mounts a folder (or one file) over itself, read-only or writable, in a mount namespace of
 // this test process's own (tests run one to a process); false where the machine refuses it.
-bool bindMount(const std::string& path, bool readOnly, std::string& why) {
+bool ownMountNamespace(std::string& why) {
   static bool ownNamespace = false;
   if (!ownNamespace) {
     if (unshare(CLONE_NEWNS) != 0 ||
@@ -369,6 +369,11 @@ bool bindMount(const std::string& path, bool readOnly, std::string& why) {
     }
     ownNamespace = true;
   }
+  return true;
+}
+
+bool bindMount(const std::string& path, bool readOnly, std::string& why) {
+  if (!ownMountNamespace(why)) return false;
   if (mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
       mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | (readOnly ? MS_RDONLY : 0),
             nullptr) != 0) {
@@ -510,6 +515,57 @@ TEST_F(SqliteSettingsTest, ALeftoverLogInAReadOnlyFolderIsReadWithTheLatestSaves
   UserDefault::reset();
   umount(dir.c_str());
   EXPECT_EQ(folderContents(dir), before);
+}
+
+constexpr int kSaveKeys = 260;           // about one whole save of the game
+constexpr int kFullDiskKiB = 512;        // a small disk of its own
+constexpr int kFreeKiBLeft = 128;        // room for the log of a few saves only
+constexpr int kSavesOnTheFullDisk = 40;  // the log of these would need far more room
+constexpr int kValueBase = 100000;
+
+void saveEveryKey(UserDefault& settings, int round) {
+  for (int i = 0; i < kSaveKeys; ++i) {
+    // Values of one width: the file keeps its size, as the game's save does.
+    settings.setIntegerForKey(("key" + std::to_string(i)).c_str(), kValueBase + round * 1000 + i);
+  }
+  settings.flush();
+}
+
+// Fills a folder's disk with one file, then gives back the room asked for.
+void fillLeaving(const std::string& file, std::size_t freeBytes) {
+  {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  std::filesystem::resize_file(file, size > freeBytes ? size - freeBytes : 0, error);
+}
+
+// A disk that fills up while the game runs, the save file already its full size: the log
+// beside it cannot grow, but its saves fit in the room the log already takes.
+TEST_F(SqliteSettingsTest, SavesKeepLandingOnADiskWithNoRoomToGrowTheLog) {
+  std::string why;
+  if (!ownMountNamespace(why)) GTEST_SKIP() << why;
+  const std::string size = "size=" + std::to_string(kFullDiskKiB) + "k";
+  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+    GTEST_SKIP() << "no small disk: " << std::strerror(errno);
+  }
+  useStore();
+  saveEveryKey(settings(), 0);
+  UserDefault::reset();  // the saves are folded into the file
+  fillLeaving(dir + "filler", kFreeKiBLeft * 1024);
+
+  LogCapture capture;
+  useStore();
+  for (int round = 1; round <= kSavesOnTheFullDisk; ++round) saveEveryKey(settings(), round);
+  EXPECT_EQ(settings().pendingCount(), 0u);
+  EXPECT_TRUE(capture.lines().empty()) << capture.lines()[0];
+  UserDefault::reset();
+  EXPECT_EQ(SqliteSettings(path).load().at("key7"), kValueBase + kSavesOnTheFullDisk * 1000 + 7);
+  umount(dir.c_str());
 }
 
 constexpr int kSnapshotKeys = 40;
