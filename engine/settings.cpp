@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.sqlite";
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kCheckpointPragma = "PRAGMA wal_autocheckpoint=64";  // pages of 4 KiB
 
 enum class OpenStatus { kOk, kDamaged, kFailed };
 
@@ -140,6 +141,9 @@ struct SqliteSettings::Impl {
     std::string mode;
     rc = run("PRAGMA journal_mode=WAL", &mode);
     if (rc == SQLITE_OK) rc = run("PRAGMA synchronous=NORMAL");
+    // The log folds into the file every few saves: it stays small, and the file has all its
+    // pages early, before a filling disk leaves no room to fold it.
+    if (rc == SQLITE_OK) rc = run(kCheckpointPragma);
     std::string integrity;
     if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
     if (isDamage(rc) || (rc == SQLITE_OK && integrity != "ok")) return OpenStatus::kDamaged;

@@ -517,10 +517,9 @@ TEST_F(SqliteSettingsTest, ALeftoverLogInAReadOnlyFolderIsReadWithTheLatestSaves
   EXPECT_EQ(folderContents(dir), before);
 }
 
-constexpr int kSaveKeys = 260;           // about one whole save of the game
-constexpr int kFullDiskKiB = 512;        // a small disk of its own
-constexpr int kFreeKiBLeft = 128;        // room for the log of a few saves only
-constexpr int kSavesOnTheFullDisk = 40;  // the log of these would need far more room
+constexpr int kSaveKeys = 260;            // about one whole save of the game
+constexpr int kFullDiskKiB = 512;         // a small disk of its own
+constexpr int kSavesOnTheFullDisk = 120;  // their log would need more than the whole disk
 constexpr int kValueBase = 100000;
 
 void saveEveryKey(UserDefault& settings, int round) {
@@ -544,19 +543,32 @@ void fillLeaving(const std::string& file, std::size_t freeBytes) {
   std::filesystem::resize_file(file, size > freeBytes ? size - freeBytes : 0, error);
 }
 
-// A disk that fills up while the game runs, the save file already its full size: the log
-// beside it cannot grow, but its saves fit in the room the log already takes.
-TEST_F(SqliteSettingsTest, SavesKeepLandingOnADiskWithNoRoomToGrowTheLog) {
+struct FullDiskCase {
+  const char* name;
+  int freeKiBLeft;  // after a first save and a close; 0: the saves start on an empty disk
+};
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FullDiskTest : public SqliteSettingsTest,
+                     public ::testing::WithParamInterface<FullDiskCase> {};
+
+// A disk with room for the saves but not for a log that grows: the log folds into the file
+// before it needs more room than the disk has, and again when the disk fills up later.
+TEST_P(FullDiskTest, SavesKeepLandingWhenTheLogCannotGrow) {
   std::string why;
   if (!ownMountNamespace(why)) GTEST_SKIP() << why;
   const std::string size = "size=" + std::to_string(kFullDiskKiB) + "k";
   if (mount("tmpfs", dir.c_str(), "tmpfs", 0, size.c_str()) != 0) {
     GTEST_SKIP() << "no small disk: " << std::strerror(errno);
   }
-  useStore();
-  saveEveryKey(settings(), 0);
-  UserDefault::reset();  // the saves are folded into the file
-  fillLeaving(dir + "filler", kFreeKiBLeft * 1024);
+  if (GetParam().freeKiBLeft > 0) {
+    useStore();
+    saveEveryKey(settings(), 0);
+    UserDefault::reset();  // the saves are folded into the file
+    fillLeaving(dir + "filler", GetParam().freeKiBLeft * 1024);
+  }
 
   LogCapture capture;
   useStore();
@@ -567,6 +579,11 @@ TEST_F(SqliteSettingsTest, SavesKeepLandingOnADiskWithNoRoomToGrowTheLog) {
   EXPECT_EQ(SqliteSettings(path).load().at("key7"), kValueBase + kSavesOnTheFullDisk * 1000 + 7);
   umount(dir.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,
+                         ::testing::Values(FullDiskCase{"TheDiskFillsUpLater", 128},
+                                           FullDiskCase{"AFirstGameOnANearlyFullDisk", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr int kSnapshotKeys = 40;
 constexpr int kKills = 120;
