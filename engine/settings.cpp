@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.sqlite";
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kCheckpointPragma = "PRAGMA wal_autocheckpoint=64";  // pages of 4 KiB
 
 enum class OpenStatus { kOk, kDamaged, kFailed };
 
@@ -51,6 +53,7 @@ struct SqliteSettings::Impl {
   bool failed = false;    // the file could not be opened at all; no retries
   bool readOnly = false;  // opened for reading only: the folder or the file refuses writes
   std::string refusal;    // why the file could not be opened for writing
+  std::string copyDir;    // a private copy of a read-only file and its log, or empty
 
   ~Impl() { close(); }
 
@@ -61,6 +64,11 @@ struct SqliteSettings::Impl {
     }
     sqlite3_close(db);
     db = nullptr;
+    if (!copyDir.empty()) {
+      std::error_code error;
+      std::filesystem::remove_all(copyDir, error);
+      copyDir.clear();
+    }
   }
 
   const char* lastError() const {
@@ -133,6 +141,9 @@ struct SqliteSettings::Impl {
     std::string mode;
     rc = run("PRAGMA journal_mode=WAL", &mode);
     if (rc == SQLITE_OK) rc = run("PRAGMA synchronous=NORMAL");
+    // The log folds into the file every few saves: it stays small, and the file has all its
+    // pages early, before a filling disk leaves no room to fold it.
+    if (rc == SQLITE_OK) rc = run(kCheckpointPragma);
     std::string integrity;
     if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
     if (isDamage(rc) || (rc == SQLITE_OK && integrity != "ok")) return OpenStatus::kDamaged;
@@ -166,12 +177,19 @@ struct SqliteSettings::Impl {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::string integrity;
     if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
-    if (rc != SQLITE_OK && !isDamage(rc) && !hasWriteAheadLog(path)) {
-      // A folder that cannot hold the shared-memory file of a read: with no log beside it,
-      // nothing but the file itself holds the keys, so it is read as unchanging.
+    if (rc != SQLITE_OK && !isDamage(rc)) {
+      // A folder that cannot hold the shared-memory file of a read. With no log beside it,
+      // nothing but the file itself holds the keys, so it is read as unchanging; a log left by
+      // a killed game holds the latest saves, so both are read from a private copy.
       close();
-      rc = sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                           nullptr);
+      if (hasWriteAheadLog(path)) {
+        rc = copyWithLog(path) ? sqlite3_open_v2((copyDir + kSettingsFile).c_str(), &db,
+                                                 SQLITE_OPEN_READONLY, nullptr)
+                               : SQLITE_CANTOPEN;
+      } else {
+        rc = sqlite3_open_v2(immutableUri(path).c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      }
       if (rc == SQLITE_OK) rc = run("PRAGMA integrity_check", &integrity);
     }
     if (isDamage(rc) || (rc == SQLITE_OK && integrity != "ok")) return OpenStatus::kDamaged;
@@ -182,6 +200,20 @@ struct SqliteSettings::Impl {
     // No table: a database that never held a key.
     if (rc != SQLITE_OK && !isDamage(rc)) return OpenStatus::kOk;
     return rc == SQLITE_OK ? OpenStatus::kOk : OpenStatus::kDamaged;
+  }
+
+  // The file and its log into a fresh temporary folder, removed when the store closes.
+  bool copyWithLog(const std::string& path) {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "settings-XXXXXX").string();
+    if (error || !mkdtemp(pattern.data())) return false;
+    copyDir = pattern + "/";
+    for (const char* suffix : {"", "-wal"}) {
+      std::filesystem::copy_file(path + suffix, copyDir + kSettingsFile + suffix, error);
+      if (error) return false;
+    }
+    return true;
   }
 
   static bool hasWriteAheadLog(const std::string& path) {
@@ -203,6 +235,22 @@ struct SqliteSettings::Impl {
       }
     }
     return uri + "?immutable=1";
+  }
+
+  // One transaction; on failure it is rolled back and error says why.
+  int writeBatch(const SettingsChanges& changes, std::string& error) {
+    int rc = step(begin);
+    for (auto it = changes.begin(); rc == SQLITE_DONE && it != changes.end(); ++it) {
+      sqlite3_bind_text(upsert, 1, it->first.c_str(), static_cast<int>(it->first.size()),
+                        SQLITE_TRANSIENT);
+      sqlite3_bind_int64(upsert, 2, it->second);
+      rc = step(upsert);
+    }
+    if (rc == SQLITE_DONE) rc = step(commit);
+    if (rc == SQLITE_DONE) return rc;
+    error = lastError();
+    if (!sqlite3_get_autocommit(db)) step(rollback);
+    return rc;
   }
 
   int step(sqlite3_stmt* statement) {
@@ -272,7 +320,8 @@ bool SqliteSettings::open() {
   }
   if (status != OpenStatus::kOk) {
     if (status == OpenStatus::kFailed) {
-      log("settings: cannot open %s: %s", path_.c_str(), impl_->lastError());
+      log("settings: cannot open %s: %s; playing a new game, but progress will not be saved",
+          path_.c_str(), impl_->lastError());
     }
     impl_->close();
     impl_->failed = true;
@@ -294,7 +343,7 @@ SettingsMap SqliteSettings::load() {
 }
 
 bool SqliteSettings::readOnly() const {
-  return impl_->readOnly;
+  return impl_->readOnly || impl_->failed;  // either way it said so when it opened
 }
 
 bool SqliteSettings::write(const SettingsChanges& changes) {
@@ -307,18 +356,15 @@ bool SqliteSettings::write(const SettingsChanges& changes) {
     lastError_ = "the file could not be opened";
     return false;
   }
-  int rc = impl_->step(impl_->begin);
-  for (auto it = changes.begin(); rc == SQLITE_DONE && it != changes.end(); ++it) {
-    sqlite3_bind_text(impl_->upsert, 1, it->first.c_str(), static_cast<int>(it->first.size()),
-                      SQLITE_TRANSIENT);
-    sqlite3_bind_int64(impl_->upsert, 2, it->second);
-    rc = impl_->step(impl_->upsert);
+  int rc = impl_->writeBatch(changes, lastError_);
+  // A full disk: once the log's saves are in the file, the log starts again from its
+  // beginning, and the batch takes no more room than the log already has.
+  if ((rc & 0xff) == SQLITE_FULL &&
+      sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) ==
+          SQLITE_OK) {
+    rc = impl_->writeBatch(changes, lastError_);
   }
-  if (rc == SQLITE_DONE) rc = impl_->step(impl_->commit);
-  if (rc == SQLITE_DONE) return true;
-  lastError_ = impl_->lastError();
-  if (!sqlite3_get_autocommit(impl_->db)) impl_->step(impl_->rollback);
-  return false;
+  return rc == SQLITE_DONE;
 }
 
 bool MemorySettings::write(const SettingsChanges& changes) {

@@ -28,11 +28,12 @@ class SettingsBackend {
 
 // SQLite file: table settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL), in WAL mode with
 // synchronous=NORMAL: a killed process never leaves part of a batch; a power cut may lose the
-// latest batches, never mix them.
+// latest batches, never mix them. The log folds into the file every few saves, and a batch
+// that finds the disk full folds it at once and is tried once more.
 // A damaged file (not a database, wrong schema, failed integrity check) is moved aside
 // (one log line) and the store starts empty. A file that cannot be written (a read-only
 // folder or file) is read as it stands, with one log line, and nothing is written beside it
-// or moved.
+// or moved; a log left beside it in a read-only folder is read from a private copy.
 class SqliteSettings : public SettingsBackend {
  public:
   explicit SqliteSettings(std::string path);

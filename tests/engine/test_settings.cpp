@@ -359,7 +359,7 @@ std::map<std::string, std::string> folderContents(const std::string& dir) {
 
 // Mounts a folder (or one file) over itself, read-only or writable, in a mount namespace of
 // this test process's own (tests run one to a process); false where the machine refuses it.
-bool bindMount(const std::string& path, bool readOnly, std::string& why) {
+bool ownMountNamespace(std::string& why) {
   static bool ownNamespace = false;
   if (!ownNamespace) {
     if (unshare(CLONE_NEWNS) != 0 ||
@@ -369,6 +369,11 @@ bool bindMount(const std::string& path, bool readOnly, std::string& why) {
     }
     ownNamespace = true;
   }
+  return true;
+}
+
+bool bindMount(const std::string& path, bool readOnly, std::string& why) {
+  if (!ownMountNamespace(why)) return false;
   if (mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
       mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | (readOnly ? MS_RDONLY : 0),
             nullptr) != 0) {
@@ -439,6 +444,145 @@ INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyFolderTest,
                                                         "the file is read-only"},
                                            ReadOnlyCase{"WritableFileInAReadOnlyFolder", true,
                                                         "unable to open database file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store that can never be written says so once, as it opens; the saves that follow keep
+// their changes for reads and add no line that promises a later save.
+void ExpectOnlyTheOpeningLine(UserDefault& settings, const LogCapture& capture,
+                              const std::string& line) {
+  for (int second = 0; second < 3; ++second) {
+    settings.setIntegerForKey("money", 1300 + second);
+    settings.flush();
+  }
+  EXPECT_EQ(settings.getIntegerForKey("money"), 1302);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], line);
+}
+
+TEST_F(SqliteSettingsTest, AFileThatCannotBeMadeSaysOnceThatProgressWillNotBeSaved) {
+  const std::string nowhere = dir + "missing/settings.sqlite";
+  LogCapture capture;
+  UserDefault::getInstance()->setBackend(std::make_unique<SqliteSettings>(nowhere));
+  ExpectOnlyTheOpeningLine(settings(), capture,
+                           "settings: cannot open " + nowhere +
+                               ": unable to open database file; playing a new game, but "
+                               "progress will not be saved");
+}
+
+TEST_F(SqliteSettingsTest, ADamagedFileInAReadOnlyFolderSaysOnceThatProgressWillNotBeSaved) {
+  std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+  std::string why;
+  if (!bindMount(dir, true, why)) GTEST_SKIP() << why;
+  LogCapture capture;
+  useStore();
+  ExpectOnlyTheOpeningLine(settings(), capture,
+                           "settings: " + path +
+                               " is damaged and cannot be written (the file is read-only); "
+                               "playing a new game, but progress will not be saved");
+  UserDefault::reset();
+  umount(dir.c_str());
+}
+
+// What a killed game leaves, copied without its shared-memory file: the latest saves are only
+// in the log, and a read-only folder cannot hold the shared-memory file that reading it needs.
+TEST_F(SqliteSettingsTest, ALeftoverLogInAReadOnlyFolderIsReadWithTheLatestSaves) {
+  const std::string source = freshDir();
+  {
+    SqliteSettings store(source + "settings.sqlite");
+    ASSERT_TRUE(store.write({{"money", 1200}, {"save", 1}}));
+    ASSERT_TRUE(store.write({{"money", 1500}}));
+    for (const char* suffix : {"", "-wal"}) {
+      std::filesystem::copy_file(source + "settings.sqlite" + suffix, path + suffix);
+    }
+  }
+  ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+  const auto before = folderContents(dir);
+  std::string why;
+  if (!bindMount(dir, true, why)) GTEST_SKIP() << why;
+
+  LogCapture capture;
+  useStore();
+  EXPECT_EQ(settings().getIntegerForKey("money"), 1500);
+  EXPECT_EQ(settings().getIntegerForKey("save"), 1);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], "settings: cannot write to " + path +
+                                    " (the file is read-only); playing the stored game, but "
+                                    "progress will not be saved");
+  settings().setIntegerForKey("money", 1600);
+  settings().flush();
+  EXPECT_EQ(capture.lines().size(), 1u);
+
+  UserDefault::reset();
+  umount(dir.c_str());
+  EXPECT_EQ(folderContents(dir), before);
+}
+
+constexpr int kSaveKeys = 260;            // about one whole save of the game
+constexpr int kFullDiskKiB = 512;         // a small disk of its own
+constexpr int kSavesOnTheFullDisk = 120;  // their log would need more than the whole disk
+constexpr int kValueBase = 100000;
+
+void saveEveryKey(UserDefault& settings, int round) {
+  for (int i = 0; i < kSaveKeys; ++i) {
+    // Values of one width: the file keeps its size, as the game's save does.
+    settings.setIntegerForKey(("key" + std::to_string(i)).c_str(), kValueBase + round * 1000 + i);
+  }
+  settings.flush();
+}
+
+// Fills a folder's disk with one file, then gives back the room asked for.
+void fillLeaving(const std::string& file, std::size_t freeBytes) {
+  {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  std::filesystem::resize_file(file, size > freeBytes ? size - freeBytes : 0, error);
+}
+
+struct FullDiskCase {
+  const char* name;
+  int freeKiBLeft;  // after a first save and a close; 0: the saves start on an empty disk
+};
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FullDiskTest : public SqliteSettingsTest,
+                     public ::testing::WithParamInterface<FullDiskCase> {};
+
+// A disk with room for the saves but not for a log that grows: the log folds into the file
+// before it needs more room than the disk has, and again when the disk fills up later.
+TEST_P(FullDiskTest, SavesKeepLandingWhenTheLogCannotGrow) {
+  std::string why;
+  if (!ownMountNamespace(why)) GTEST_SKIP() << why;
+  const std::string size = "size=" + std::to_string(kFullDiskKiB) + "k";
+  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+    GTEST_SKIP() << "no small disk: " << std::strerror(errno);
+  }
+  if (GetParam().freeKiBLeft > 0) {
+    useStore();
+    saveEveryKey(settings(), 0);
+    UserDefault::reset();  // the saves are folded into the file
+    fillLeaving(dir + "filler", GetParam().freeKiBLeft * 1024);
+  }
+
+  LogCapture capture;
+  useStore();
+  for (int round = 1; round <= kSavesOnTheFullDisk; ++round) saveEveryKey(settings(), round);
+  EXPECT_EQ(settings().pendingCount(), 0u);
+  EXPECT_TRUE(capture.lines().empty()) << capture.lines()[0];
+  UserDefault::reset();
+  EXPECT_EQ(SqliteSettings(path).load().at("key7"), kValueBase + kSavesOnTheFullDisk * 1000 + 7);
+  umount(dir.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,
+                         ::testing::Values(FullDiskCase{"TheDiskFillsUpLater", 128},
+                                           FullDiskCase{"AFirstGameOnANearlyFullDisk", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 constexpr int kSnapshotKeys = 40;
