@@ -32,8 +32,9 @@ class SettingsBackend {
 // that finds the disk full folds it at once and is tried once more.
 // A damaged file (not a database, wrong schema, failed integrity check) is moved aside
 // (one log line) and the store starts empty. A file that cannot be written (a read-only
-// folder or file) is read as it stands, with one log line, and nothing is written beside it
-// or moved; a log left beside it in a read-only folder is read from a private copy.
+// folder or file) is read as it stands, with one log line, and is neither changed nor
+// moved (a writable folder still gets SQLite's empty side files of a read); a log left
+// beside it in a read-only folder is read from a private copy.
 class SqliteSettings : public SettingsBackend {
  public:
   explicit SqliteSettings(std::string path);
