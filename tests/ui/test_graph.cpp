@@ -88,18 +88,7 @@ TEST_F(GraphGaugeTest, CounterShowsTheDisplayedMoneyNotTheMoneyOwned) {
     if (s->getGlobalZOrder() == 31.0f) places.push_back(s);
   }
   ASSERT_EQ(places.size(), 6u);
-  const auto shown = [&places] {
-    std::string digits;
-    for (const engine::Sprite* place : places) {
-      if (!place->isVisible()) continue;
-      for (int d = 0; d < 10; ++d) {
-        if (place->getSpriteFrame() ==
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(NumTexture[d]))
-          digits += static_cast<char>('0' + d);
-      }
-    }
-    return digits;
-  };
+  const auto shown = [&places] { return Digits(places); };
 
   shop.AddMoney(98766);  // 100000 owned, 1234 shown
   counter.Update();
