@@ -13,7 +13,7 @@
 #include "ui/COkashiIcon.h"
 #include "ui/COmotyaIcon.h"
 #include "ui/CSouziIcon.h"
-#include "ui_scene.h"
+#include "window_scene.h"
 
 namespace {
 
@@ -248,66 +248,29 @@ INSTANTIATE_TEST_SUITE_P(Places, LvupRectTest,
                                   std::get<1>(info.param).name;
                          });
 
-// A window of each kind driven frame by frame on a shop of its own.
-class LvupWindowTest : public UiSceneTest, public ::testing::WithParamInterface<Kind> {
+// A window of each kind on a shop of its own.
+class LvupWindowTest : public WindowSceneTest, public ::testing::WithParamInterface<Kind> {
  protected:
-  void SetUp() override {
-    StartGame({500, 1, 1, 1});
-    shop = std::make_unique<CShop>(gameMainPtr);
-    window = GetParam().makeWindow(gameMainPtr, shop.get());
-    window->Init();
+  std::unique_ptr<CWindow> MakeWindow(CGameMain* main, CShop* shopModel) override {
+    return GetParam().makeWindow(main, shopModel);
   }
-  void TearDown() override {
-    window.reset();
-    shop.reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) window->Update(1.0f / 60.0f);
-  }
-  engine::Sprite* At(int i) { return window->GetSprite(i); }
-
-  std::unique_ptr<CShop> shop;
-  std::unique_ptr<CWindow> window;
-};
-
-// Sprites first to last of the made window: x steps by dx from x0.
-struct Made {
-  int first, last;
-  const char* frame;  // null: the kind's own (button, board, title)
-  float x0, dx, y, z;
 };
 
 TEST_P(LvupWindowTest, InitMakesTwentySixHiddenSpritesInPlace) {
   const Kind& k = GetParam();
-  const Made made[] = {
-      {0, 0, "UI_BG_14_shiireBG.png", 320, 0, 568, 100},
-      {1, 1, k.button, 350, 0, 470, 200},
-      {2, 2, k.board, 890, 0, 568, 150},
-      {3, 3, k.title, -300, 0, 880, 150},
-      {4, 8, "UI_Others_15_star_off.png", 380, 50, 657, 200},
-      {9, 14, "UI_Others_17_0.png", 30, 25, 850, 200},
-      {15, 15, "UI_Infomation_04_LV.png", 20, 0, 850, 200},
-      {16, 16, "UI_Others_18_1.png", 20, 0, 850, 200},
-      {17, 22, "UI_Others_16_coin.png", 20, 0, 850, 200},
-      {23, 23, "UI_Others_09_light03_on.png", 320, 0, 1006, 101},
-      {24, 24, "UI_Others_11_light04_on.png", 450, 0, 1006, 101},
-      {25, 25, "UI_Others_13_light05_on.png", 580, 0, 1006, 101},
-  };
-  for (const Made& m : made) {
-    for (int i = m.first; i <= m.last; ++i) {
-      engine::Sprite* s = At(i);
-      ASSERT_NE(s, nullptr) << i;
-      EXPECT_EQ(s->getSpriteFrame(),
-                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(m.frame))
-          << i;
-      EXPECT_EQ(s->getPosition(), engine::point(m.x0 + m.dx * (i - m.first), m.y)) << i;
-      EXPECT_EQ(s->getGlobalZOrder(), m.z) << i;
-      EXPECT_FALSE(s->isVisible()) << i;
-      EXPECT_EQ(s->getAnchorPoint(),
-                i >= 23 ? engine::point(0.5f, 1.0f) : engine::point(0.5f, 0.5f))
-          << i;
-    }
-  }
+  ExpectMade({{0, 0, "UI_BG_14_shiireBG.png", 320, 0, 568, 100},
+              {1, 1, k.button, 350, 0, 470, 200},
+              {2, 2, k.board, 890, 0, 568, 150},
+              {3, 3, k.title, -300, 0, 880, 150},
+              {4, 8, "UI_Others_15_star_off.png", 380, 50, 657, 200},
+              {9, 14, "UI_Others_17_0.png", 30, 25, 850, 200},
+              {15, 15, "UI_Infomation_04_LV.png", 20, 0, 850, 200},
+              {16, 16, "UI_Others_18_1.png", 20, 0, 850, 200},
+              {17, 22, "UI_Others_16_coin.png", 20, 0, 850, 200},
+              {23, 23, "UI_Others_09_light03_on.png", 320, 0, 1006, 101},
+              {24, 24, "UI_Others_11_light04_on.png", 450, 0, 1006, 101},
+              {25, 25, "UI_Others_13_light05_on.png", 580, 0, 1006, 101}},
+             23);
 }
 
 // From a speed of 10 growing by 1.2 a frame, the plate comes to rest at x 120 on the 12th
@@ -341,12 +304,7 @@ TEST_P(LvupWindowTest, OpeningSlidesInStopsAndReplaysAfterAClosing) {
     Frames(600);  // the parked speed keeps them at rest however long the window stays open
     EXPECT_EQ(At(3)->getPosition(), engine::point(120.0f, 880.0f));
     EXPECT_EQ(At(2)->getPosition(), engine::point(320.0f, 568.0f));
-    std::vector<engine::Sprite*> places;
-    for (int i = 9; i <= 14; ++i) {
-      places.push_back(At(i));
-      EXPECT_EQ(At(i)->getPosition(), engine::point(70.0f + 25.0f * (i - 9), 850.0f)) << i;
-    }
-    EXPECT_EQ(Digits(places), "1234");
+    EXPECT_EQ(MoneyUnderThePlate(), "1234");
 
     window->OffSprite();
     Frames(1);
