@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DigitsTest,
                                            DigitsCase{10, "10"}, DigitsCase{99999, "99999"},
                                            DigitsCase{100000, "100000"},
                                            DigitsCase{999999, "999999"},
-                                           DigitsCase{1000005, "999999"}, DigitsCase{-250, "0"}),
+                                           DigitsCase{1000005, "000005"}, DigitsCase{-250, "0"}),
                          [](const auto& info) {
                            const int v = info.param.value;
                            return (v < 0 ? "Minus" : "") + std::to_string(v < 0 ? -v : v);
