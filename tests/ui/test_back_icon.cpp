@@ -56,7 +56,7 @@ TEST_F(BackIconTest, ReleaseAtTheFirstMoveClosesEveryWindow) {
   EXPECT_FALSE(OnlyShowing("UI_BG_03_okashi.png")->isVisible());
   EXPECT_TRUE(game().GetCanTouch());
   EXPECT_TRUE(game().CanOpenOption());
-  engine().runFrames(1);
+  ExpectGlowRunsOut("UI_button_01_back_on.png");
   EXPECT_EQ(OnlyShowing("UI_Icon_01_okashi.png")->getPositionY(), 170.0f);
   EXPECT_EQ(Back()->getPositionX(), -300.0f);
 }

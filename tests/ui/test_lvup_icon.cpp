@@ -114,7 +114,7 @@ TEST_P(LvupSceneTest, PressSavesBeforeTheChangeAndTheFirstMoveLevelsUp) {
   engine().touchEnded(kButton);
   EXPECT_EQ(Level(), 2);
 
-  engine().runFrames(1);
+  ExpectGlowRunsOut(GetParam().pressedButton);
   EXPECT_EQ(Counter(), "0");  // the counter drops with the money at once
   // Star marks 1 and 2 of the five at x 400 to 600 are lit.
   const auto xsOf = [this](const char* frame) {
@@ -148,6 +148,14 @@ TEST_P(LvupSceneTest, ArmedButtonFiresOnALaterTouchThatMovesOntoIt) {
   engine().touchMoved({kButton.x, kButton.y + 40.0f});  // outside the 50-high end rectangle
   engine().touchEnded({kButton.x, kButton.y + 40.0f});
   EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Showing(GetParam().pressedButton).size(), 1u);
+
+  gameMainPtr->CloseWindowAll();  // still armed, but no touch raises a level while closed
+  engine().touchBegan(kEmptyBoard);
+  engine().touchEnded(kButton);
+  EXPECT_EQ(Level(), 1);
+  Tap(GetParam().icon);
+  engine().runFrames(kSettleFrames);
   EXPECT_EQ(Showing(GetParam().pressedButton).size(), 1u);
 
   engine().touchBegan(kEmptyBoard);
@@ -185,6 +193,7 @@ TEST_P(LvupSceneTest, OpeningRaisesTheIconAndClosingLowersIt) {
   EXPECT_EQ(OnlyShowing(iconFrame)->getPosition(), engine::point(x, 170.0f));
   EXPECT_EQ(OnlyShowing(iconFrame)->getGlobalZOrder(), 200.0f);
   Tap(GetParam().icon);
+  Tap(GetParam().icon);  // an open icon does not open again
   EXPECT_EQ(Plays(10), 1);
   engine().runFrames(kSettleFrames);
   EXPECT_EQ(OnlyShowing(iconFrame)->getPosition(), engine::point(x, 195.0f));

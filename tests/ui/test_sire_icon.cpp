@@ -197,7 +197,7 @@ TEST_F(SireSceneTest, PressSavesThenTheFirstMoveBuysWhereverTheFingerIs) {
   EXPECT_TRUE(game().CanOpenOption());
   engine().touchEnded(kFarAway);
   EXPECT_EQ(Stored("money"), 50);
-  engine().runFrames(1);
+  ExpectGlowRunsOut("UI_button_05_buy_on.png");
   EXPECT_EQ(Counter(), "50");  // the counter drops with the money at once
   EXPECT_EQ(icon->getPosition(), kIcon);
 }

@@ -91,6 +91,19 @@ class UiSceneTest : public GameTest {
   std::vector<engine::Sprite*> Showing(const char* frame) { return Find(frame, false); }
   // The press glows that show this frame.
   std::vector<engine::Sprite*> Glows(const char* frame) { return Find(frame, true); }
+  // The one glow of this frame, made since the last frame, fades from 255 by 15 a frame with
+  // its holder's updates and is gone after the 18th.
+  void ExpectGlowRunsOut(const char* frame) {
+    ASSERT_EQ(Glows(frame).size(), 1u) << frame;
+    engine::Sprite* glow = Glows(frame).front();
+    engine().runFrames(1);
+    EXPECT_EQ(glow->getOpacity(), 255) << frame;
+    engine().runFrames(16);
+    ASSERT_EQ(Glows(frame).size(), 1u) << frame;
+    EXPECT_EQ(glow->getOpacity(), 15) << frame;
+    engine().runFrames(1);
+    EXPECT_TRUE(Glows(frame).empty()) << frame;
+  }
   // The digits that the visible places show, high to low.
   static std::string Digits(const std::vector<engine::Sprite*>& places) {
     std::string digits;
