@@ -131,17 +131,6 @@ TEST_P(LvupSceneTest, PressSavesBeforeTheChangeAndTheFirstMoveLevelsUp) {
   EXPECT_EQ(Showing(GetParam().button).front()->getOpacity(), 120);  // 6000 is out of reach
 }
 
-TEST_P(LvupSceneTest, PressWithoutTheMoneyPlaysTheRefusalAndChangesNothing) {
-  OpenWindow(999, 1);
-  EXPECT_EQ(OnlyShowing(GetParam().button)->getOpacity(), 120);
-  engine().touchBegan(kButton);
-  engine().touchEnded(kButton);
-  EXPECT_EQ(Plays(11), 1);
-  EXPECT_EQ(Plays(18), 0);
-  EXPECT_EQ(Level(), 1);
-  EXPECT_EQ(Stored("money"), 999);
-}
-
 TEST_P(LvupSceneTest, ArmedButtonFiresOnALaterTouchThatMovesOntoIt) {
   OpenWindow(1000, 1);
   engine().touchBegan(kButton);
@@ -207,6 +196,48 @@ TEST_P(LvupSceneTest, OpeningRaisesTheIconAndClosingLowersIt) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LvupSceneTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The next level costs 1000 coins at level 1, 6000 at 2, 12000 at 3 and 24000 at 4: the
+// money owned covers it at the price exactly and not one coin below.
+struct PriceCase {
+  const char* name;
+  int level;
+  int money;
+  bool covered;
+};
+
+const PriceCase kPriceCases[] = {
+    {"Level1At1000", 1, 1000, true},   {"Level1At999", 1, 999, false},
+    {"Level2At6000", 2, 6000, true},   {"Level2At5999", 2, 5999, false},
+    {"Level3At12000", 3, 12000, true}, {"Level3At11999", 3, 11999, false},
+    {"Level4At24000", 4, 24000, true}, {"Level4At23999", 4, 23999, false},
+};
+
+class LvupPriceTest : public UiSceneTest,
+                      public ::testing::WithParamInterface<std::tuple<Kind, PriceCase>> {};
+
+TEST_P(LvupPriceTest, APressLevelsUpWhenTheMoneyCoversTheCostAndIsRefusedOtherwise) {
+  const Kind& kind = std::get<0>(GetParam());
+  const PriceCase& c = std::get<1>(GetParam());
+  StartGame(WithLevel(kind, c.money, c.level));
+  Tap(kind.icon);
+  engine().runFrames(kSettleFrames);
+  EXPECT_EQ(OnlyShowing(kind.button)->getOpacity(), c.covered ? 255 : 120);
+  engine().touchBegan(kButton);
+  engine().touchEnded(kButton);
+  EXPECT_EQ(Plays(18), c.covered ? 1 : 0);
+  EXPECT_EQ(Plays(11), c.covered ? 0 : 1);
+  EXPECT_EQ(Stored(kind.levelKey), c.covered ? c.level + 1 : c.level);
+  EXPECT_EQ(Stored("money"), c.covered ? 0 : c.money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, LvupPriceTest,
+                         ::testing::Combine(::testing::ValuesIn(kKinds),
+                                            ::testing::ValuesIn(kPriceCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 // Where a press and its end fall, as offsets from the 200 x 100 button's centre.
 struct RectCase {

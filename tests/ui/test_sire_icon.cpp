@@ -88,8 +88,10 @@ TEST_P(SireTierTest, BoardButtonsAndLampsFollowTheMoney) {
 INSTANTIATE_TEST_SUITE_P(
     Money, SireTierTest,
     ::testing::Values(Tier{0, 0, "UI_BG_09_shiire1.png"}, Tier{99, 0, "UI_BG_09_shiire1.png"},
-                      Tier{100, 2, "UI_BG_08_shiire2.png"}, Tier{399, 3, "UI_BG_07_shiire3.png"},
-                      Tier{400, 4, "UI_BG_06_shiire4.png"}, Tier{600, 5, "UI_BG_05_shiire5.png"}),
+                      Tier{100, 2, "UI_BG_08_shiire2.png"}, Tier{199, 2, "UI_BG_08_shiire2.png"},
+                      Tier{200, 3, "UI_BG_07_shiire3.png"}, Tier{399, 3, "UI_BG_07_shiire3.png"},
+                      Tier{400, 4, "UI_BG_06_shiire4.png"}, Tier{599, 4, "UI_BG_06_shiire4.png"},
+                      Tier{600, 5, "UI_BG_05_shiire5.png"}),
     [](const auto& info) { return "Money" + std::to_string(info.param.money); });
 
 class SiireWindowTest : public WindowSceneTest {
