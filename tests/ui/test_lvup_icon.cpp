@@ -234,10 +234,7 @@ TEST_P(LvupPriceTest, APressLevelsUpWhenTheMoneyCoversTheCostAndIsRefusedOtherwi
 INSTANTIATE_TEST_SUITE_P(Prices, LvupPriceTest,
                          ::testing::Combine(::testing::ValuesIn(kKinds),
                                             ::testing::ValuesIn(kPriceCases)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         (PairName<Kind, PriceCase>));
 
 // Where a press and its end fall, as offsets from the 200 x 100 button's centre.
 struct RectCase {
@@ -283,10 +280,7 @@ TEST_P(LvupRectTest, PressAndEndAreTestedEachAgainstItsOwnRectangle) {
 INSTANTIATE_TEST_SUITE_P(Places, LvupRectTest,
                          ::testing::Combine(::testing::ValuesIn(kKinds),
                                             ::testing::ValuesIn(kRectCases)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         (PairName<Kind, RectCase>));
 
 // A window of each kind on a shop of its own.
 class LvupWindowTest : public WindowSceneTest, public ::testing::WithParamInterface<Kind> {

@@ -127,10 +127,7 @@ TEST_P(OptionButtonRectTest, AButtonAnswersWithinItsOwnRectangle) {
 INSTANTIATE_TEST_SUITE_P(Buttons, OptionButtonRectTest,
                          ::testing::Combine(::testing::ValuesIn(kOptionButtons),
                                             ::testing::ValuesIn(kSides)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         (PairName<OptionButton, Side>));
 
 TEST_F(OptionWindowTest, TheWindowsPartsStandInPlaceHiddenUntilTheGearOpensIt) {
   engine::UserDefault::getInstance()->setBoolForKey("isNotice", true);

@@ -6,11 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/CGameMain.h"
 #include "core/Common.h"
 #include "support/game_fixture.h"
+
+// Names a case of two combined tables by the names of its two rows.
+template <class A, class B>
+std::string PairName(const ::testing::TestParamInfo<std::tuple<A, B>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
 
 struct ShopStart {
   int money = 500;
