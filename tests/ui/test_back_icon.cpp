@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"RightEdge", true, true, {124.0f, 345.0f}, true},
                       PressCase{"PastTheRightEdge", true, true, {125.0f, 345.0f}, false},
                       PressCase{"LeftEdge", true, true, {54.0f, 345.0f}, true},
+                      PressCase{"PastTheLeftEdge", true, true, {53.0f, 345.0f}, false},
                       PressCase{"TopEdge", true, true, {89.0f, 360.0f}, true},
                       PressCase{"PastTheTopEdge", true, true, {89.0f, 361.0f}, false},
                       PressCase{"BottomEdge", true, true, {89.0f, 330.0f}, true},

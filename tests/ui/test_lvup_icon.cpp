@@ -131,6 +131,14 @@ TEST_P(LvupSceneTest, PressSavesBeforeTheChangeAndTheFirstMoveLevelsUp) {
   EXPECT_EQ(Showing(GetParam().button).front()->getOpacity(), 120);  // 6000 is out of reach
 }
 
+TEST_P(LvupSceneTest, WithIconTapsOffATapOnTheIconMakesNoWindow) {
+  StartGame(WithLevel(GetParam(), 500, 1));
+  game().OffIconCanTouch();
+  Tap(GetParam().icon);
+  EXPECT_TRUE(Showing(GetParam().board).empty());
+  EXPECT_EQ(Plays(10), 0);
+}
+
 TEST_P(LvupSceneTest, ArmedButtonFiresOnALaterTouchThatMovesOntoIt) {
   OpenWindow(1000, 1);
   engine().touchBegan(kButton);

@@ -169,7 +169,7 @@ enum Stored { kMissing = -1, kFalse = 0, kTrue = 1 };
 
 struct StartCase {
   const char* name;
-  int save;
+  int save;  // kMissing: no "save" key
   Stored onBGM;
   Stored onSE;
   bool musicOn;
@@ -181,7 +181,7 @@ class StartTest : public OptionWindowTest, public ::testing::WithParamInterface<
 TEST_P(StartTest, TheStoredSwitchesAreShownAndApplied) {
   const StartCase& c = GetParam();
   engine::UserDefault* store = engine::UserDefault::getInstance();
-  if (c.save != 0) store->setIntegerForKey("save", c.save);
+  if (c.save != kMissing) store->setIntegerForKey("save", c.save);
   store->setIntegerForKey("helpEnd", 1);
   StoreSavedState();
   if (c.onBGM != kMissing) store->setBoolForKey("onBGM", c.onBGM == kTrue);
@@ -197,7 +197,9 @@ TEST_P(StartTest, TheStoredSwitchesAreShownAndApplied) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartTest,
-    ::testing::Values(StartCase{"FirstRunIsAllOn", 0, kFalse, kFalse, true, true},
+    ::testing::Values(StartCase{"FirstRunIsAllOn", kMissing, kFalse, kFalse, true, true},
+                      StartCase{"SaveOfZeroIsAFirstRun", 0, kFalse, kFalse, true, true},
+                      StartCase{"AnySaveButZeroReadsTheKeys", 2, kFalse, kTrue, false, true},
                       StartCase{"MissingMusicKeyIsOff", 1, kMissing, kTrue, false, true},
                       StartCase{"StoredOff", 1, kFalse, kFalse, false, false},
                       StartCase{"StoredOn", 1, kTrue, kTrue, true, true}),
