@@ -153,6 +153,11 @@ TEST_F(SiireWindowTest, OpeningSlidesInStopsAndReplaysAfterAClosing) {
     EXPECT_EQ(At(8)->getPosition(), engine::point(120.0f, 880.0f));
     EXPECT_EQ(At(7)->getPosition(), engine::point(320.0f, 568.0f));
     EXPECT_EQ(MoneyUnderThePlate(), "1234");
+    // Lamps and buttons by the money owned: plan 5's lamp is lit at 1234.
+    EXPECT_EQ(At(19)->getSpriteFrame(),
+              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                  "UI_Others_13_light05_on.png"));
+    EXPECT_EQ(At(5)->getOpacity(), 255);
 
     window->OffSprite();
     Frames(1);
@@ -202,6 +207,26 @@ TEST_F(SireSceneTest, PressSavesThenTheFirstMoveBuysWhereverTheFingerIs) {
   ExpectGlowRunsOut("UI_button_05_buy_on.png");
   EXPECT_EQ(Counter(), "50");  // the counter drops with the money at once
   EXPECT_EQ(icon->getPosition(), kIcon);
+}
+
+// An icon of its own on a shop whose money owned runs ahead of the money displayed, as
+// while coins fly: the window and the purchase go by the money owned.
+TEST_F(SireSceneTest, PlansGoByTheMoneyOwnedNotTheMoneyDisplayed) {
+  StartGame({100, 1, 1, 1});
+  CShop shop(gameMainPtr);
+  shop.AddMoney(500);  // 600 owned, 100 displayed
+  CSireIcon purchase(gameMainPtr, &shop);
+  purchase.OnTouch(kIcon);
+  for (int i = 0; i < kSettleFrames; ++i) purchase.Update(1.0f / 60.0f);
+  EXPECT_EQ(Visible("UI_BG_05_shiire5.png").size(), 1u);
+  ASSERT_EQ(Buttons().size(), 5u);
+  EXPECT_EQ(Buttons()[4]->getOpacity(), 255);
+  purchase.OnTouch(Button(5));
+  EXPECT_EQ(Plays(19), 1);
+  purchase.OnTouchEnded(Button(5));
+  EXPECT_EQ(game().GetSiireType(), GameManager::SIIRE_8HOUR);
+  EXPECT_EQ(shop.GetMyMoney(), 0);
+  EXPECT_EQ(shop.GetDummyMoney(), 100 - 600);
 }
 
 TEST_F(SireSceneTest, TheFreePlanCanBeBoughtWithNoMoney) {
