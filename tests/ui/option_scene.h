@@ -56,7 +56,7 @@ class OptionSceneTest : public UiSceneTest {
   float LastClickVolume() {
     float volume = -1.0f;
     for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(sound[kClickSound]) != std::string::npos) volume = call.volume;
+      if (call.path.find(kSoundFiles[kClickSound]) != std::string::npos) volume = call.volume;
     }
     return volume;
   }

@@ -30,6 +30,12 @@ class UiSceneTest : public GameTest {
  protected:
   static constexpr engine::Size kFrameSize{100.0f, 100.0f};
   static constexpr engine::Size kLvupButtonSize{200.0f, 100.0f};  // press 180 x 40, end 200 x 50
+  static constexpr const char* kSoundFiles[] = {
+      "BGM1_22k.wav", "SE_010.mp3",  "SE_002.mp3",  "SE_003.mp3",       "SE_004.mp3",
+      "SE_005.mp3",   "SE_006.mp3",  "SE_001.mp3",  "SE_007.mp3",       "SE_009.mp3",
+      "SYS_001.mp3",  "SYS_002.mp3", "SYS_003.mp3", "SYS_004_botu.mp3", "SYS_005.mp3",
+      "SYS_006.mp3",  "SYS_007.mp3", "SYS_008.mp3", "SYS_009.mp3",      "SYS_010.mp3",
+      "SYS_011.mp3",  "SYS_012.mp3", "SYS_013.mp3"};
   static constexpr const char* kDigitFrames[] = {
       "UI_Others_17_0.png", "UI_Others_18_1.png", "UI_Others_19_2.png", "UI_Others_20_3.png",
       "UI_Others_21_4.png", "UI_Others_22_5.png", "UI_Others_23_6.png", "UI_Others_24_7.png",
@@ -154,7 +160,8 @@ class UiSceneTest : public GameTest {
            s->getTexture()->getPath().find(file) != std::string::npos;
   }
 
-  int Plays(int soundIndex) { return EffectPlays(sound[soundIndex]); }
+  // Plays of entry soundIndex of the game's sound table, by its file.
+  int Plays(int soundIndex) { return EffectPlays(kSoundFiles[soundIndex]); }
 
   void Tap(engine::point p) { engine().tap(p); }
 
