@@ -64,6 +64,7 @@ TEST_P(SwitchTest, ATapTogglesAppliesAndStoresAtOnce) {
   EXPECT_EQ(Flushed(c.key), 1);
   EXPECT_EQ(engine().settings().flushCount(), flushes + 2);  // no autosave ran
   EXPECT_EQ(Plays(kClickSound), 3);                          // with the gear's
+  ExpectGlowRunsOut(kOn);  // the window runs its glows on the icon's frames
 }
 
 INSTANTIATE_TEST_SUITE_P(
