@@ -55,7 +55,7 @@ TEST_F(MoveIconTest, TapOnTheBackDoorScrollsToTheBackYardAndSwapsTheFades) {
             engine::point(game().GetOffsetPositionX() - 530.0f, 930.0f));
 }
 
-enum class Gate { kNone, kWindowOpen, kIconTapsOff };
+enum class Gate { kNone, kWindowOpen, kOptionsOpen, kIconTapsOff };
 
 // The back door's 100 x 100 frame takes a tap within 0.8 x 0.4 of it: 40 units either way
 // of x 110 and 20 of y 930; edges belong to the rectangle.
@@ -70,7 +70,8 @@ class DoorTapTest : public MoveIconTest, public ::testing::WithParamInterface<Do
 
 TEST_P(DoorTapTest, ATapCountsWithinTheRectangleWhileWorldAndIconTapsAreOn) {
   const DoorTapCase& c = GetParam();
-  if (c.gate == Gate::kWindowOpen) Tap({190.0f, 170.0f});  // the sweets window: world taps off
+  if (c.gate == Gate::kWindowOpen) Tap({190.0f, 170.0f});   // the sweets window: world taps off
+  if (c.gate == Gate::kOptionsOpen) Tap({580.0f, 850.0f});  // the gear: world taps off too
   if (c.gate == Gate::kIconTapsOff) game().OffIconCanTouch();
   engine().audio().clear();
   Tap(kBackDoor + c.offset);
@@ -89,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DoorTapCase{"BottomEdge", {0, -20}, Gate::kNone, true},
                       DoorTapCase{"PastTheBottomEdge", {0, -21}, Gate::kNone, false},
                       DoorTapCase{"WhileAWindowIsOpen", {0, 0}, Gate::kWindowOpen, false},
+                      DoorTapCase{"WhileTheOptionsAreOpen", {0, 0}, Gate::kOptionsOpen, false},
                       DoorTapCase{"WithIconTapsOff", {0, 0}, Gate::kIconTapsOff, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -83,6 +83,22 @@ TEST_P(SireTierTest, BoardButtonsAndLampsFollowTheMoney) {
         << plan;
   }
   EXPECT_TRUE(Visible("UI_Others_15_star_off.png").empty());
+
+  // The cheapest plan out of reach is refused; the dearest in reach is bought.
+  const int prices[] = {100, 0, 200, 400, 600};
+  const int top = GetParam().affordable == 0 ? 2 : GetParam().affordable;
+  if (top < 5) {
+    const int refused = GetParam().affordable == 0 ? 1 : top + 1;
+    engine().touchBegan(Button(refused));
+    engine().touchEnded(Button(refused));
+    EXPECT_EQ(Plays(11), 1);
+    EXPECT_FALSE(game().GetSiireFlag());
+  }
+  engine().touchBegan(Button(top));
+  engine().touchEnded(Button(top));
+  EXPECT_EQ(Plays(19), 1);
+  EXPECT_EQ(game().GetSiireType(), top);
+  EXPECT_EQ(Stored("money"), GetParam().money - prices[top - 1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
