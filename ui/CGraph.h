@@ -18,7 +18,7 @@ class CGraph final {
   CGraph& operator=(const CGraph&) = delete;
 
   void Update();
-  void DrawMoney();  // the displayed money, clamped to 0..999999
+  void DrawMoney();  // the displayed money, at least 0, in its low six digits
 
  private:
   static constexpr int kBar = 1;

@@ -22,8 +22,8 @@ void DrawDigits(const std::vector<engine::Sprite*>& sprites, int first, int valu
     engine::log("ui: no digit places at sprite %d of %zu", first, sprites.size());
     return;
   }
-  // The displayed money dips below 0 while coins fly and may run past the cap.
-  int v = std::clamp(value, 0, kMaxShownMoney);
+  // The displayed money dips below 0 while coins fly.
+  int v = std::max(value, 0);
   int shown = 1;
   for (int limit = 10; shown < kDigitPlaces && v >= limit; limit *= 10) ++shown;
   for (int k = 0; k < kDigitPlaces; ++k) {

@@ -9,11 +9,10 @@
 namespace uisteps {
 
 inline constexpr int kDigitPlaces = 6;
-inline constexpr int kMaxShownMoney = 999999;
 
 // Six digit places starting at sprites[first] (hundred-thousands) down to first + 5
 // (units): the low places that the value needs are shown, the others hidden, and every
-// place gets its digit frame. The value is clamped to 0..999999 first.
+// place gets its digit frame. Below 0 shows as 0; a million or more shows its low six digits.
 void DrawDigits(const std::vector<engine::Sprite*>& sprites, int first, int value);
 
 // Updates every effect in order, then erases and deletes the finished ones.

@@ -56,20 +56,25 @@ class OptionSceneTest : public UiSceneTest {
   float LastClickVolume() {
     float volume = -1.0f;
     for (const auto& call : engine().audio().callsOf("playEffect")) {
-      if (call.path.find(sound[kClickSound]) != std::string::npos) volume = call.volume;
+      if (call.path.find(kSoundFiles[kClickSound]) != std::string::npos) volume = call.volume;
     }
     return volume;
   }
-  // The x of the tutorial images in the running scene, in tree order.
-  std::vector<float> ImageXs() {
-    std::vector<float> xs;
+  // The tutorial images in the running scene, in tree order.
+  std::vector<engine::Sprite*> Images() {
+    std::vector<engine::Sprite*> images;
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
       auto* s = dynamic_cast<engine::Sprite*>(child);
       if (!s) continue;
       for (const char* file : kTutorialImages) {
-        if (ShowsImage(s, file)) xs.push_back(s->getPositionX());
+        if (ShowsImage(s, file)) images.push_back(s);
       }
     }
+    return images;
+  }
+  std::vector<float> ImageXs() {
+    std::vector<float> xs;
+    for (engine::Sprite* s : Images()) xs.push_back(s->getPositionX());
     return xs;
   }
 

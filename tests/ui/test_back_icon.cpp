@@ -17,6 +17,8 @@ class BackIconTest : public UiSceneTest {
 TEST_F(BackIconTest, SlidesInFromTheLeftWhenAWindowIconIsTapped) {
   StartGame();
   EXPECT_FALSE(Back()->isVisible());
+  EXPECT_EQ(Back()->getAnchorPoint(), engine::point(0.5f, 0.45f));
+  EXPECT_EQ(Back()->getGlobalZOrder(), 200.0f);
   Tap(kSweetsIcon);
   EXPECT_TRUE(Back()->isVisible());
   EXPECT_EQ(Back()->getPositionX(), -300.0f);
@@ -42,13 +44,19 @@ TEST_F(BackIconTest, ReleaseAtTheFirstMoveClosesEveryWindow) {
   engine::Sprite* pushed = OnlyShowing("UI_button_01_back_on.png");
   ASSERT_NE(pushed, nullptr);
   EXPECT_EQ(pushed->getPositionX(), 89.0f);
+  // The glow stands 15 above the button, at its scale.
+  ASSERT_EQ(Glows("UI_button_01_back_on.png").size(), 1u);
+  engine::Sprite* glow = Glows("UI_button_01_back_on.png").front();
+  EXPECT_EQ(glow->getPosition(), engine::point(89.0f, 360.0f));
+  EXPECT_EQ(glow->getScaleX(), 1.0f);
+  EXPECT_EQ(glow->getScaleY(), 1.0f);
 
   engine().touchMoved({400.0f, 700.0f});
   EXPECT_FALSE(Back()->isVisible());
   EXPECT_FALSE(OnlyShowing("UI_BG_03_okashi.png")->isVisible());
   EXPECT_TRUE(game().GetCanTouch());
   EXPECT_TRUE(game().CanOpenOption());
-  engine().runFrames(1);
+  ExpectGlowRunsOut("UI_button_01_back_on.png");
   EXPECT_EQ(OnlyShowing("UI_Icon_01_okashi.png")->getPositionY(), 170.0f);
   EXPECT_EQ(Back()->getPositionX(), -300.0f);
 }
@@ -92,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"RightEdge", true, true, {124.0f, 345.0f}, true},
                       PressCase{"PastTheRightEdge", true, true, {125.0f, 345.0f}, false},
                       PressCase{"LeftEdge", true, true, {54.0f, 345.0f}, true},
+                      PressCase{"PastTheLeftEdge", true, true, {53.0f, 345.0f}, false},
                       PressCase{"TopEdge", true, true, {89.0f, 360.0f}, true},
                       PressCase{"PastTheTopEdge", true, true, {89.0f, 361.0f}, false},
                       PressCase{"BottomEdge", true, true, {89.0f, 330.0f}, true},

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Gauge{"NoPeriod", false, GameManager::SIIRE_30MIN, 0, 0.0f, 390.0f},
                       Gauge{"Start", true, GameManager::SIIRE_15MIN, 0, 11.3f, 510.0f},
                       Gauge{"QuarterGone", true, GameManager::SIIRE_1HOUR, 900, 8.475f, 480.0f},
+                      Gauge{"HalfOfFourHours", true, GameManager::SIIRE_4HOUR, 7200, 5.65f, 450.0f},
                       Gauge{"End", true, GameManager::SIIRE_8HOUR, 28800, 0.0f, 390.0f},
                       Gauge{"ClockWentBack", true, GameManager::SIIRE_30MIN, -100, 11.3f, 510.0f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -70,7 +71,9 @@ TEST_F(GraphGaugeTest, GaugeMovesIntoTheOpenPurchaseWindowAndBack) {
   gameMainPtr->CloseWindowAll();
   engine().runFrames(1);
   EXPECT_EQ(bar->getPositionY(), 903.0f);
-  EXPECT_EQ(OnlyShowing("UI_BG_17_graph_BG.png")->getPosition(), screenCenter);
+  EXPECT_EQ(OnlyShowing("UI_BG_17_graph_BG.png")->getPosition(), engine::point(320.0f, 568.0f));
+  EXPECT_EQ(OnlyShowing("UI_BG_17_graph_BG.png")->getGlobalZOrder(), 20.0f);
+  EXPECT_EQ(OnlyShowing("UI_BG_15_graph_BG.png")->getPosition(), engine::point(320.0f, 568.0f));
   EXPECT_EQ(OnlyShowing("UI_BG_15_graph_BG.png")->getGlobalZOrder(), 30.0f);
 }
 
@@ -88,23 +91,15 @@ TEST_F(GraphGaugeTest, CounterShowsTheDisplayedMoneyNotTheMoneyOwned) {
     if (s->getGlobalZOrder() == 31.0f) places.push_back(s);
   }
   ASSERT_EQ(places.size(), 6u);
-  const auto shown = [&places] {
-    std::string digits;
-    for (const engine::Sprite* place : places) {
-      if (!place->isVisible()) continue;
-      for (int d = 0; d < 10; ++d) {
-        if (place->getSpriteFrame() ==
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(NumTexture[d]))
-          digits += static_cast<char>('0' + d);
-      }
-    }
-    return digits;
-  };
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(places[i]->getPosition(), engine::point(480.0f + 25.0f * i, 945.0f)) << i;
+  }
+  const auto shown = [&places] { return Digits(places); };
+  EXPECT_EQ(shown(), "");  // hidden until the first update
 
   shop.AddMoney(98766);  // 100000 owned, 1234 shown
   counter.Update();
   EXPECT_EQ(shown(), "1234");
-  EXPECT_EQ(places[2]->getPositionX(), 530.0f);  // 25 apart from x 480
   shop.AddDummyMoney(98765);
   counter.Update();
   EXPECT_EQ(shown(), "99999");

@@ -41,6 +41,12 @@ TEST_F(HelpTest, LiftingFromTheHelpButtonSlidesTheFirstImageIn) {
   EXPECT_TRUE(game().GetIsHelp());
   EXPECT_FALSE(game().GetIconCanTouch());
   EXPECT_EQ(ImageXs(), (std::vector<float>{960.0f, 1600.0f, 2240.0f}));
+  const char* const files[] = {"UI_BG_22_tutorial01.png", "UI_BG_23_tutorial02.png",
+                               "UI_BG_24_tutorial03.png"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(ShowsImage(Images().at(i), files[i])) << i;
+    EXPECT_EQ(Images().at(i)->getGlobalZOrder(), 400.0f) << i;
+  }
   engine().audio().clear();
   engine().touchEnded(kHelp);
   EXPECT_EQ(Plays(kPageTurnSound), 1);
@@ -49,7 +55,10 @@ TEST_F(HelpTest, LiftingFromTheHelpButtonSlidesTheFirstImageIn) {
     engine().runFrames(1);
     EXPECT_NEAR(ImageXs().at(0), x, 0.01f);
   }
-  engine().runSeconds(kSettleSeconds);
+  // Within 0.5 of x 320 it lands there: on the 50th frame (320.527 after the 49th).
+  engine().runFrames(46);
+  EXPECT_NEAR(ImageXs().at(0), 320.527f, 0.01f);
+  engine().runFrames(1);
   EXPECT_EQ(ImageXs(), (std::vector<float>{320.0f, 960.0f, 1600.0f}));
 }
 
@@ -79,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Tap", {0.0f}, -320.0f, 1},
                       PageCase{"LeftSwipe", {-150.0f}, -320.0f, 1},
                       PageCase{"ShortRightDragIsATap", {20.0f}, -320.0f, 1},
+                      PageCase{"JustPastTwentyToTheRight", {0.0f, 21.0f}, 320.0f, 2},
                       PageCase{"TwoForward", {0.0f, -30.0f}, -960.0f, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -86,9 +96,17 @@ TEST_F(HelpTest, ThreeLiftsAfterTheFirstImageEndTheHelp) {
   ShowFirstImage();
   Gesture(0.0f);
   Gesture(0.0f);
-  Gesture(0.0f);
-  EXPECT_EQ(ImageXs().size(), 3u);  // sliding out
   engine().runSeconds(kSettleSeconds);
+  EXPECT_EQ(ImageXs(), (std::vector<float>{-960.0f, -320.0f, 320.0f}));
+  Gesture(0.0f);
+  Gesture(0.0f);  // the slide-out is the last page
+  EXPECT_EQ(Plays(kPageTurnSound), 3);
+  // 640 to go to the left; within 20 of it (20.14 after the 25th frame) the help ends.
+  engine().runFrames(25);
+  EXPECT_EQ(ImageXs().size(), 3u);
+  EXPECT_NEAR(ImageXs().at(0), -1600.0f + 20.14f, 0.01f);
+  EXPECT_TRUE(game().GetIsHelp());
+  engine().runFrames(1);
   EXPECT_TRUE(ImageXs().empty());
   EXPECT_FALSE(game().GetIsHelp());
   EXPECT_TRUE(game().GetIconCanTouch());

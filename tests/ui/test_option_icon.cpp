@@ -64,7 +64,10 @@ TEST_F(OptionIconTest, TheCloseButtonClosesAtTheFirstMoveAndHandsWorldTapsBack) 
   EXPECT_FALSE(WindowShown());
   EXPECT_TRUE(game().GetCanTouch());
   engine().touchEnded({kClose.x + 5.0f, kClose.y});
-  OpenOptions();  // and the gear opens it again
+  engine().audio().clear();
+  OpenOptions();  // and the gear opens it again, once
+  Tap(kGear);
+  EXPECT_EQ(Plays(kClickSound), 1);
 }
 
 TEST_F(OptionIconTest, AnotherWindowIconClosesTheOptions) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "option_scene.h"
 
@@ -48,16 +50,21 @@ TEST_P(SwitchTest, ATapTogglesAppliesAndStoresAtOnce) {
   const int flushes = engine().settings().flushCount();
   Tap(c.at);
   EXPECT_FALSE(SwitchOn(c.at));
+  ASSERT_EQ(Glows(kOff).size(), 1u);
+  EXPECT_EQ(Glows(kOff).front()->getPosition(), c.at);
   EXPECT_FLOAT_EQ(Level(c.which), 0.0f);
   EXPECT_FLOAT_EQ(LastClickVolume(), c.clickTurningOff);
   EXPECT_EQ(Flushed(c.key), 0);
   Tap(c.at);
   EXPECT_TRUE(SwitchOn(c.at));
+  ASSERT_EQ(Glows(kOn).size(), 1u);
+  EXPECT_EQ(Glows(kOn).front()->getPosition(), c.at);
   EXPECT_FLOAT_EQ(Level(c.which), OnLevel(c.which));
   EXPECT_FLOAT_EQ(LastClickVolume(), c.clickTurningOn);
   EXPECT_EQ(Flushed(c.key), 1);
   EXPECT_EQ(engine().settings().flushCount(), flushes + 2);  // no autosave ran
   EXPECT_EQ(Plays(kClickSound), 3);                          // with the gear's
+  ExpectGlowRunsOut(kOn);  // the window runs its glows on the icon's frames
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,11 +76,101 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"Notices", Switch::kNotices, {450.0f, 591.0f}, "isNotice", seVolume, seVolume}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each button takes a touch within its own rates of its frame (the switches and the help
+// button 120 x 80, the close button 200 x 80): the switches 0.5 x 0.3, 30 units either way
+// of x and 12 of y; the help button 0.5 x 0.5, 30 and 20; the close button 0.8 x 0.3, 80 and
+// 12. Edges belong to the rectangle; a hit clicks and leaves the button's glow.
+struct OptionButton {
+  const char* name;
+  engine::point at;
+  float halfW, halfH;
+  const char* glow;
+};
+
+const OptionButton kOptionButtons[] = {
+    {"Music", {450, 795}, 30, 12, "UI_button_09_option_off.png"},
+    {"Effects", {450, 693}, 30, 12, "UI_button_09_option_off.png"},
+    {"Notices", {450, 591}, 30, 12, "UI_button_09_option_off.png"},
+    {"Help", {450, 489}, 30, 20, "UI_button_10_option_miru.png"},
+    {"Close", {320, 395}, 80, 12, "UI_button_11_option_tojiru.png"},
+};
+
+struct Side {
+  const char* name;
+  float dx, dy;  // unit direction
+  bool past;     // one unit past the edge
+};
+
+const Side kSides[] = {{"RightEdge", 1, 0, false},   {"PastTheRightEdge", 1, 0, true},
+                       {"LeftEdge", -1, 0, false},   {"PastTheLeftEdge", -1, 0, true},
+                       {"TopEdge", 0, 1, false},     {"PastTheTopEdge", 0, 1, true},
+                       {"BottomEdge", 0, -1, false}, {"PastTheBottomEdge", 0, -1, true}};
+
+class OptionButtonRectTest : public OptionWindowTest,
+                             public ::testing::WithParamInterface<std::tuple<OptionButton, Side>> {
+};
+
+TEST_P(OptionButtonRectTest, AButtonAnswersWithinItsOwnRectangle) {
+  const OptionButton& b = std::get<0>(GetParam());
+  const Side& side = std::get<1>(GetParam());
+  engine::UserDefault::getInstance()->setBoolForKey("isNotice", true);
+  StartGame();
+  OpenOptions();
+  engine().audio().clear();
+  const float past = side.past ? 1.0f : 0.0f;
+  Tap({b.at.x + side.dx * (b.halfW + past), b.at.y + side.dy * (b.halfH + past)});
+  EXPECT_EQ(Plays(kClickSound), side.past ? 0 : 1);
+  int glowsOver = 0;  // the picture book and the letters draw close buttons at the glows' z too
+  for (engine::Sprite* glow : Glows(b.glow)) glowsOver += glow->getPosition() == b.at ? 1 : 0;
+  EXPECT_EQ(glowsOver, side.past ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OptionButtonRectTest,
+                         ::testing::Combine(::testing::ValuesIn(kOptionButtons),
+                                            ::testing::ValuesIn(kSides)),
+                         (PairName<OptionButton, Side>));
+
+TEST_F(OptionWindowTest, TheWindowsPartsStandInPlaceHiddenUntilTheGearOpensIt) {
+  engine::UserDefault::getInstance()->setBoolForKey("isNotice", true);
+  StartGame();
+  engine::Sprite* gear = OnlyShowing("UI_button_08_config.png");
+  EXPECT_EQ(gear->getPosition(), kGear);
+  EXPECT_FLOAT_EQ(gear->getScaleX(), 0.9f);
+  EXPECT_FLOAT_EQ(gear->getScaleY(), 0.9f);
+  EXPECT_EQ(gear->getGlobalZOrder(), 50.0f);
+  struct Part {
+    const char* frame;
+    engine::point at;
+    float z;
+  };
+  const Part parts[] = {{kBackground, {320, 648}, 100},
+                        {kOn, kMusic, 150},
+                        {kOn, kEffects, 150},
+                        {kOn, kNotices, 150},
+                        {"UI_button_10_option_miru.png", kHelp, 150},
+                        {"UI_button_11_option_tojiru.png", kClose, 150}};
+  const auto find = [this](const Part& part) -> engine::Sprite* {
+    for (engine::Sprite* s : Showing(part.frame)) {
+      if (s->getPosition() == part.at) return s;
+    }
+    ADD_FAILURE() << part.frame << " not at " << part.at.x << ", " << part.at.y;
+    return nullptr;
+  };
+  for (const Part& part : parts) {
+    engine::Sprite* s = find(part);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getGlobalZOrder(), part.z) << part.frame;
+    EXPECT_FALSE(s->isVisible()) << part.frame;
+  }
+  OpenOptions();
+  for (const Part& part : parts) EXPECT_TRUE(find(part)->isVisible()) << part.frame;
+}
+
 enum Stored { kMissing = -1, kFalse = 0, kTrue = 1 };
 
 struct StartCase {
   const char* name;
-  int save;
+  int save;  // kMissing: no "save" key
   Stored onBGM;
   Stored onSE;
   bool musicOn;
@@ -85,7 +182,7 @@ class StartTest : public OptionWindowTest, public ::testing::WithParamInterface<
 TEST_P(StartTest, TheStoredSwitchesAreShownAndApplied) {
   const StartCase& c = GetParam();
   engine::UserDefault* store = engine::UserDefault::getInstance();
-  if (c.save != 0) store->setIntegerForKey("save", c.save);
+  if (c.save != kMissing) store->setIntegerForKey("save", c.save);
   store->setIntegerForKey("helpEnd", 1);
   StoreSavedState();
   if (c.onBGM != kMissing) store->setBoolForKey("onBGM", c.onBGM == kTrue);
@@ -101,7 +198,9 @@ TEST_P(StartTest, TheStoredSwitchesAreShownAndApplied) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartTest,
-    ::testing::Values(StartCase{"FirstRunIsAllOn", 0, kFalse, kFalse, true, true},
+    ::testing::Values(StartCase{"FirstRunIsAllOn", kMissing, kFalse, kFalse, true, true},
+                      StartCase{"SaveOfZeroIsAFirstRun", 0, kFalse, kFalse, true, true},
+                      StartCase{"AnySaveButZeroReadsTheKeys", 2, kFalse, kTrue, false, true},
                       StartCase{"MissingMusicKeyIsOff", 1, kMissing, kTrue, false, true},
                       StartCase{"StoredOff", 1, kFalse, kFalse, false, false},
                       StartCase{"StoredOn", 1, kTrue, kTrue, true, true}),

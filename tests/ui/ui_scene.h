@@ -6,11 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/CGameMain.h"
 #include "core/Common.h"
 #include "support/game_fixture.h"
+
+// Names a case of two combined tables by the names of its two rows.
+template <class A, class B>
+std::string PairName(const ::testing::TestParamInfo<std::tuple<A, B>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
 
 struct ShopStart {
   int money = 500;
@@ -23,10 +30,20 @@ class UiSceneTest : public GameTest {
  protected:
   static constexpr engine::Size kFrameSize{100.0f, 100.0f};
   static constexpr engine::Size kLvupButtonSize{200.0f, 100.0f};  // press 180 x 40, end 200 x 50
+  static constexpr const char* kSoundFiles[] = {
+      "BGM1_22k.wav", "SE_010.mp3",  "SE_002.mp3",  "SE_003.mp3",       "SE_004.mp3",
+      "SE_005.mp3",   "SE_006.mp3",  "SE_001.mp3",  "SE_007.mp3",       "SE_009.mp3",
+      "SYS_001.mp3",  "SYS_002.mp3", "SYS_003.mp3", "SYS_004_botu.mp3", "SYS_005.mp3",
+      "SYS_006.mp3",  "SYS_007.mp3", "SYS_008.mp3", "SYS_009.mp3",      "SYS_010.mp3",
+      "SYS_011.mp3",  "SYS_012.mp3", "SYS_013.mp3"};
+  static constexpr const char* kDigitFrames[] = {
+      "UI_Others_17_0.png", "UI_Others_18_1.png", "UI_Others_19_2.png", "UI_Others_20_3.png",
+      "UI_Others_21_4.png", "UI_Others_22_5.png", "UI_Others_23_6.png", "UI_Others_24_7.png",
+      "UI_Others_25_8.png", "UI_Others_26_9.png"};
 
   UiSceneTest() {
     for (const char* frame : kFrames) RegisterFrame(frame, kFrameSize);
-    for (const char* frame : NumTexture) RegisterFrame(frame, kFrameSize);
+    for (const char* frame : kDigitFrames) RegisterFrame(frame, kFrameSize);
     for (const char* frame : iconTexture) RegisterFrame(frame, kFrameSize);
     for (const char* frame : {"UI_button_03_LVUPokashi.png", "UI_button_04_LVUPomocha.png",
                               "UI_button_02_LVUPsouji.png", "UI_button_03_LVUPokashi_on.png",
@@ -84,12 +101,44 @@ class UiSceneTest : public GameTest {
 
   // Sprites of the running scene that show this frame, in tree order; press glows (which
   // show button frames) are left out.
-  std::vector<engine::Sprite*> Showing(const char* frame) {
-    std::vector<engine::Sprite*> found;
-    const engine::SpriteFrame* wanted =
-        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
-    Collect(engine::Director::getInstance()->getRunningScene(), wanted, found);
-    return found;
+  std::vector<engine::Sprite*> Showing(const char* frame) { return Find(frame, false); }
+  // The press glows that show this frame.
+  std::vector<engine::Sprite*> Glows(const char* frame) { return Find(frame, true); }
+  // The one glow of this frame, made since the last frame, fades from 255 by 15 a frame with
+  // its holder's updates and is gone after the 18th.
+  void ExpectGlowRunsOut(const char* frame) {
+    ASSERT_EQ(Glows(frame).size(), 1u) << frame;
+    engine::Sprite* glow = Glows(frame).front();
+    engine().runFrames(1);
+    EXPECT_EQ(glow->getOpacity(), 255) << frame;
+    engine().runFrames(16);
+    ASSERT_EQ(Glows(frame).size(), 1u) << frame;
+    EXPECT_EQ(glow->getOpacity(), 15) << frame;
+    engine().runFrames(1);
+    EXPECT_TRUE(Glows(frame).empty()) << frame;
+  }
+  // The digits that the visible places show, high to low.
+  static std::string Digits(const std::vector<engine::Sprite*>& places) {
+    std::string digits;
+    for (const engine::Sprite* place : places) {
+      if (!place->isVisible()) continue;
+      for (int d = 0; d < 10; ++d) {
+        if (place->getSpriteFrame() ==
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kDigitFrames[d]))
+          digits += static_cast<char>('0' + d);
+      }
+    }
+    return digits;
+  }
+  // What the scene's money counter shows: its six places are the layer's sprites at z 31.
+  std::string Counter() {
+    std::vector<engine::Sprite*> places;
+    for (engine::Node* child : gameMainPtr->getChildren()) {
+      auto* s = dynamic_cast<engine::Sprite*>(child);
+      if (s && s->getGlobalZOrder() == 31.0f) places.push_back(s);
+    }
+    EXPECT_EQ(places.size(), 6u);
+    return Digits(places);
   }
   // The visible ones only: every level-up window makes its sprites at the first touch.
   std::vector<engine::Sprite*> Visible(const char* frame) {
@@ -111,7 +160,8 @@ class UiSceneTest : public GameTest {
            s->getTexture()->getPath().find(file) != std::string::npos;
   }
 
-  int Plays(int soundIndex) { return EffectPlays(sound[soundIndex]); }
+  // Plays of entry soundIndex of the game's sound table, by its file.
+  int Plays(int soundIndex) { return EffectPlays(kSoundFiles[soundIndex]); }
 
   void Tap(engine::point p) { engine().tap(p); }
 
@@ -144,13 +194,21 @@ class UiSceneTest : public GameTest {
       "UI_button_05_buy_on.png",     "UI_button_06_uraguchi.png",
       "UI_button_07_shoumen.png",    "UI_button_08_config.png"};
 
-  static void Collect(engine::Node* node, const engine::SpriteFrame* wanted,
+  static std::vector<engine::Sprite*> Find(const char* frame, bool glows) {
+    std::vector<engine::Sprite*> found;
+    const engine::SpriteFrame* wanted =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+    Collect(engine::Director::getInstance()->getRunningScene(), wanted, glows, found);
+    return found;
+  }
+  static void Collect(engine::Node* node, const engine::SpriteFrame* wanted, bool glows,
                       std::vector<engine::Sprite*>& found) {
     if (!node || !wanted) return;
     for (engine::Node* child : node->getChildren()) {
       auto* s = dynamic_cast<engine::Sprite*>(child);
-      if (s && s->getSpriteFrame() == wanted && s->getGlobalZOrder() != kGlowZ) found.push_back(s);
-      Collect(child, wanted, found);
+      if (s && s->getSpriteFrame() == wanted && (s->getGlobalZOrder() == kGlowZ) == glows)
+        found.push_back(s);
+      Collect(child, wanted, glows, found);
     }
   }
 };
