@@ -44,8 +44,9 @@ const Scenario kShacyo[] = {
          Run(1, See().Pos(296.263336f, 332.721039f).Skew(0.841470957f).Scale(1.05000007f).Z(18.5f)),
      }},
 
-    // Gravity 0.38 brings the second landing at count 61: it stands; a draw of 4 gives
-    // the small hop at 3 with its own gravity. The twist runs the negative way for 60.
+    // Gravity 0.38 brings the second landing at count 61: it stands; a draw of 5 gives no
+    // hop, one of 4 the small hop at 3 with its own gravity. The twist runs the negative
+    // way for 60.
     {"StandsFromCount61AndHopsOnADrawOf4",
      CGaki::SHACYO,
      true,
@@ -58,7 +59,7 @@ const Scenario kShacyo[] = {
          Run(6, See().Skew(-175)),
          Run(1, See().Skew(360)),
          Run(23, See().Pos(90, 327.359955f)),
-         Script({F(2, 4, 3), I(0, 100, 50)}),
+         Script({F(2, 4, 3), I(0, 100, 5)}),
          Run(1, See().Pos(90, 323.459991f)),
          Script({F(2, 4, 3), I(0, 100, 4), F(0.3f, 0.4f, 0.3f)}),
          Run(1, See().Pos(90, 333)),
