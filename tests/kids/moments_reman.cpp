@@ -87,7 +87,7 @@ const Scenario kReman[] = {
      {
          RestoreDraws(50, 0, F(5, 20, 6), 0, 0),
          Restore(CGaki::kBadWaitMarker),
-         Script({I(0, 10, 5), I(0, 100, 10), I(0, 100, 99)}),
+         Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 99)}),
          Run(1, See().Pos(310, 510).Rot(0.47942555f).Shows(kBad).In(STATE_STAY)),
          Script({I(0, 100, 99)}),
          Run(1, See().Pos(310, 522)),
@@ -100,7 +100,7 @@ const Scenario kReman[] = {
          Run(2, See().Pos(316.833313f, 522).Rot(-0.961397469f).In(STATE_BAD)),
      }},
 
-    // Turning bad outside a purchase period draws the way of its tantrum: 60 sways by
+    // Turning bad outside a purchase period draws the way of its tantrum: 50 sways by
     // cos(f x 0.1) x 0.35 and walks on from its spot instead of hopping.
     {"TurningBadDrawsItsCosineSway",
      CGaki::REMAN,
@@ -109,7 +109,7 @@ const Scenario kReman[] = {
          Purchase(false),
          RestoreDraws(50, 0, F(5, 20, 6), 0, 0),
          Restore(28801),
-         Script({I(0, 10, 5), I(0, 100, 10), I(0, 100, 60)}),
+         Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 50)}),
          Run(1, See().Pos(310, 510).Bad(true).Shows(kBad).In(STATE_STAY)),
          Script({F(1, 2, 1.5f), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 0)}),
          Run(1, See().Pos(310, 510).In(STATE_BAD)),

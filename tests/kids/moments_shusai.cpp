@@ -70,7 +70,8 @@ const Scenario kShusai[] = {
      }},
 
     // A bad kid trembles at the spot it would go to next (3), by a draw of -3 to 3 on the
-    // multiples of 3 among the first ten frames of each hundred: 0, 3, 6, 9, then 102.
+    // multiples of 3 among the first ten frames of each hundred: 0, 3, 6, 9, then 102,
+    // 105, 108, then 201, 204, 207 and not 210.
     {"TremblesAtItsNextSpot",
      CGaki::SHUSAI,
      true,
@@ -89,6 +90,13 @@ const Scenario kShusai[] = {
          Run(92, See().Pos(220, 370)),
          Script({I(-3, 3, 1)}),
          Run(1, See().Pos(221, 370)),
+         Script({I(-3, 3, -1), I(-3, 3, -2)}),
+         Run(6, See().Pos(218, 370)),
+         Run(92, See().Pos(218, 370)),
+         Script({I(-3, 3, 2)}),
+         Run(1, See().Pos(222, 370)),
+         Script({I(-3, 3, 3), I(-3, 3, -3)}),
+         Run(9, See().Pos(217, 370)),
      }},
 
     // Tapped running right: bounces back at (-1, 6) keeping 0.8 and 0.6 at each landing,
