@@ -69,7 +69,8 @@ const Scenario kShacyo[] = {
 
     // Restored on its spot it is placed there at once; a draw of 49 rests until the count
     // passes 100, then it walks at 3 to spot 5, wobbling sin(f x 0.5), is placed on it,
-    // and a draw of 50 sets it off again at once.
+    // and a draw of 50 sets it off again at once, at 3.13 to spot 8 + (5, 5): 6.42 away,
+    // not yet within twice its speed, it steps on, and 3.29 away it is placed on it.
     {"RestsAHundredFramesAndWalksOnToItsSpot",
      CGaki::SHACYO,
      true,
@@ -85,9 +86,12 @@ const Scenario kShacyo[] = {
          Run(18, See().Pos(354.509521f, 474.392395f).Scale(0.830600321f)),
          Script({I(0, 10, 8), I(0, 100, 50)}),
          Run(1, See().Pos(360, 470).Z(17.778038f)),
-         Script({F(2, 4, 3), I(-15, 15, 5), I(-15, 15, 5)}),
+         Script({F(2, 4, 3.13f), I(-15, 15, 5), I(-15, 15, 5)}),
          Run(1, See().Pos(360, 470)),
-         Run(1, See().Pos(359.051331f, 467.153961f).Mirrored(false).Scale(0.840000033f)),
+         Run(1, See().Pos(359.010193f, 467.030609f).Mirrored(false).Scale(0.840000033f)),
+         Run(2, See().Pos(357.030609f, 461.091827f)),
+         Script({I(0, 10, 2), I(0, 100, 50)}),
+         Run(1, See().Pos(355, 455)),
      }},
 
     // Bad on its spot, a draw of 49 rocks it by 2 x sin(f x 0.2), keeping scale and z.
