@@ -123,7 +123,9 @@ TEST_P(ArrivalDueTest, ComparesTimerWithPlanSteps) {
 // The due second is rate x 15 x step in single precision. There 0.9 x 15, 1.3 x 15 and
 // 1.15 x 15 round to 13.5, 19.5 and 17.25, so the rows below fall due at whole seconds,
 // while the float rates taken to double (0.89999998 and so on) fall a hair short of them.
-// Rate x (15 x step) rounds 1.3 x 90 to 116.99999 instead of 117.
+// Rate x (15 x step) rounds 1.3 x 90 to 116.99999 instead of 117. At step 10 the due
+// seconds 135, 150, 165, 172.5 and 195 lie a second or more from those of a rate one
+// hundredth off.
 INSTANTIATE_TEST_SUITE_P(Plans, ArrivalDueTest,
                          ::testing::Values(DueCase{GameManager::SIIRE_30MIN, 1, 15, false},
                                            DueCase{GameManager::SIIRE_30MIN, 1, 16, true},
@@ -144,7 +146,17 @@ INSTANTIATE_TEST_SUITE_P(Plans, ArrivalDueTest,
                                            DueCase{GameManager::SIIRE_8HOUR, 2, 39, false},
                                            DueCase{GameManager::SIIRE_8HOUR, 2, 40, true},
                                            DueCase{GameManager::SIIRE_8HOUR, 6, 117, false},
-                                           DueCase{GameManager::SIIRE_8HOUR, 6, 118, true}),
+                                           DueCase{GameManager::SIIRE_8HOUR, 6, 118, true},
+                                           DueCase{GameManager::SIIRE_15MIN, 10, 135, false},
+                                           DueCase{GameManager::SIIRE_15MIN, 10, 136, true},
+                                           DueCase{GameManager::SIIRE_30MIN, 10, 150, false},
+                                           DueCase{GameManager::SIIRE_30MIN, 10, 151, true},
+                                           DueCase{GameManager::SIIRE_1HOUR, 10, 165, false},
+                                           DueCase{GameManager::SIIRE_1HOUR, 10, 166, true},
+                                           DueCase{GameManager::SIIRE_4HOUR, 10, 172, false},
+                                           DueCase{GameManager::SIIRE_4HOUR, 10, 173, true},
+                                           DueCase{GameManager::SIIRE_8HOUR, 10, 195, false},
+                                           DueCase{GameManager::SIIRE_8HOUR, 10, 196, true}),
                          [](const ::testing::TestParamInfo<DueCase>& info) {
                            const DueCase& c = info.param;
                            return "Plan" + std::to_string(c.plan) + "Step" +
@@ -220,21 +232,23 @@ TEST_P(TierTest, LevelsPickTheTier) {
   EXPECT_EQ(random().TakeRecordedDraws(), kPercentDraw);
 }
 
-// Every threshold from both sides. Cleaning 1, 2, 3, 5 give the bonus 0, 5, 10, 20: at
-// toys 3 with bonus 5 the cuts are 45 and 78; at toys 4 with bonus 10 they are 30, 67 and
-// 87; at toys 5 with bonus 20 they are 10, 45, 65 and 85.
+// Every threshold from both sides. Cleaning 1 to 5 give the bonus 0, 5, 10, 15, 20: at
+// toys 3 with bonus 5 the cuts are 45 and 78, with 15 they are 35 and 73; at toys 4 with
+// bonus 10 they are 30, 67 and 87; at toys 5 with bonus 20 they are 10, 45, 65 and 85,
+// with 15 they are 15, 47, 67 and 87.
 INSTANTIATE_TEST_SUITE_P(
     Table, TierTest,
-    ::testing::Values(TierCase{1, 5, 0, 0}, TierCase{1, 5, 100, 0}, TierCase{2, 1, 69, 0},
-                      TierCase{2, 1, 70, 1}, TierCase{2, 5, 49, 0}, TierCase{2, 5, 50, 1},
-                      TierCase{2, 1, 100, 1}, TierCase{3, 2, 44, 0}, TierCase{3, 2, 45, 1},
-                      TierCase{3, 2, 77, 1}, TierCase{3, 2, 78, 2}, TierCase{3, 2, 100, 2},
-                      TierCase{4, 3, 29, 0}, TierCase{4, 3, 30, 1}, TierCase{4, 3, 66, 1},
-                      TierCase{4, 3, 67, 2}, TierCase{4, 3, 86, 2}, TierCase{4, 3, 87, 3},
-                      TierCase{4, 3, 100, 3}, TierCase{5, 5, 9, 0}, TierCase{5, 5, 10, 1},
-                      TierCase{5, 5, 44, 1}, TierCase{5, 5, 45, 2}, TierCase{5, 5, 64, 2},
-                      TierCase{5, 5, 65, 3}, TierCase{5, 5, 84, 3}, TierCase{5, 5, 85, 4},
-                      TierCase{5, 5, 100, 4}),
+    ::testing::Values(
+        TierCase{1, 5, 0, 0}, TierCase{1, 5, 100, 0}, TierCase{2, 1, 69, 0}, TierCase{2, 1, 70, 1},
+        TierCase{2, 5, 49, 0}, TierCase{2, 5, 50, 1}, TierCase{2, 1, 100, 1}, TierCase{3, 2, 44, 0},
+        TierCase{3, 2, 45, 1}, TierCase{3, 2, 77, 1}, TierCase{3, 2, 78, 2}, TierCase{3, 2, 100, 2},
+        TierCase{4, 3, 29, 0}, TierCase{4, 3, 30, 1}, TierCase{4, 3, 66, 1}, TierCase{4, 3, 67, 2},
+        TierCase{4, 3, 86, 2}, TierCase{4, 3, 87, 3}, TierCase{4, 3, 100, 3}, TierCase{5, 5, 9, 0},
+        TierCase{5, 5, 10, 1}, TierCase{5, 5, 44, 1}, TierCase{5, 5, 45, 2}, TierCase{5, 5, 64, 2},
+        TierCase{5, 5, 65, 3}, TierCase{5, 5, 84, 3}, TierCase{5, 5, 85, 4}, TierCase{5, 5, 100, 4},
+        TierCase{3, 4, 34, 0}, TierCase{3, 4, 35, 1}, TierCase{3, 4, 72, 1}, TierCase{3, 4, 73, 2},
+        TierCase{5, 4, 14, 0}, TierCase{5, 4, 15, 1}, TierCase{5, 4, 46, 1}, TierCase{5, 4, 47, 2},
+        TierCase{5, 4, 66, 2}, TierCase{5, 4, 67, 3}, TierCase{5, 4, 86, 3}, TierCase{5, 4, 87, 4}),
     [](const ::testing::TestParamInfo<TierCase>& info) {
       const TierCase& c = info.param;
       return "Toys" + std::to_string(c.toys) + "Cleaning" + std::to_string(c.cleaning) + "Draw" +
