@@ -82,9 +82,14 @@ TEST_P(CoinViewTest, StartsAtTheKidAndFliesToTheCounterInWorldSpace) {
   ASSERT_NE(sparkle, nullptr);
   EXPECT_FLOAT_EQ(sparkle->getScaleX(), 0.8f);
   EXPECT_FLOAT_EQ(sparkle->getScaleY(), 0.8f);
+  // The sparkle's first of its 18 steps ran in the arrival frame: the coin goes with the
+  // 18th, 17 frames later.
   engine::Sprite* sprite = manager->GetCoins().front()->GetSprite();
   sprite->retain();
-  RunManager(30);
+  RunManager(16);
+  ASSERT_EQ(manager->GetCoins().size(), 1u);
+  EXPECT_EQ(sprite->getParent(), layer);
+  RunManager(1);
   EXPECT_TRUE(manager->GetCoins().empty());
   EXPECT_EQ(sprite->getParent(), nullptr);
   sprite->release();
