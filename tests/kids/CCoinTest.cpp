@@ -71,9 +71,25 @@ TEST_P(CoinViewTest, StartsAtTheKidAndFliesToTheCounterInWorldSpace) {
   EXPECT_LT(seen.oneBefore.distance(counter), 64.5f);
   EXPECT_GE(seen.twoBefore.distance(counter), 64.5f);
   EXPECT_EQ(shop->GetDummyMoney() - shown, 10);
+  EXPECT_EQ(EffectPlays("SYS_013.mp3"), 1);
+  EXPECT_EQ(game().GetIsCoinSE(), c.shopFront);  // the back yard leaves the throttle alone
+  // The sparkle starts at the coin's size: 0.4 x the depth rate 2 of y 430 at base 150.
+  const engine::Sprite* sparkle = nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    auto* s = dynamic_cast<engine::Sprite*>(child);
+    if (s && Shows(s, "UI_Others_16_coin.png")) sparkle = s;
+  }
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_FLOAT_EQ(sparkle->getScaleX(), 0.8f);
+  EXPECT_FLOAT_EQ(sparkle->getScaleY(), 0.8f);
+  // The sparkle's first of its 18 steps ran in the arrival frame: the coin goes with the
+  // 18th, 17 frames later.
   engine::Sprite* sprite = manager->GetCoins().front()->GetSprite();
   sprite->retain();
-  RunManager(30);
+  RunManager(16);
+  ASSERT_EQ(manager->GetCoins().size(), 1u);
+  EXPECT_EQ(sprite->getParent(), layer);
+  RunManager(1);
   EXPECT_TRUE(manager->GetCoins().empty());
   EXPECT_EQ(sprite->getParent(), nullptr);
   sprite->release();
@@ -104,6 +120,11 @@ TEST_P(CoinBounceTest, BouncesLowerUntilABounceBelowOneTenthStartsTheFlight) {
   ScriptFloats({0.0f, c.popSpeed});
   manager->createCoin(layer, {300.0f, 400.0f}, 10);
   const CCoin& coin = *manager->GetCoins().front();
+  // At y 400 the depth rate is 2.15 at base 150 (scale x 0.4) and 3.15 at base 250 (z + 33).
+  EXPECT_TRUE(Shows(coin.GetSprite(), "UI_Others_16_coin02.png"));
+  EXPECT_FLOAT_EQ(coin.GetSprite()->getScaleX(), 0.86000007f);
+  EXPECT_FLOAT_EQ(coin.GetSprite()->getScaleY(), 0.86000007f);
+  EXPECT_FLOAT_EQ(coin.GetSprite()->getGlobalZOrder(), 36.15f);
   float speed = c.popSpeed;  // the upward speed of the last bounce
   float lastStep = c.popSpeed;
   float lastY = 400.0f;
@@ -112,6 +133,7 @@ TEST_P(CoinBounceTest, BouncesLowerUntilABounceBelowOneTenthStartsTheFlight) {
     const bool belowFloor = coin.GetPosition().y < 380.0f;
     RunManager(1);
     EXPECT_FLOAT_EQ(coin.GetSprite()->getRotationSkewY(), 3.0f * static_cast<float>(frame - 1));
+    EXPECT_EQ(coin.GetSprite()->getRotationSkewX(), 0.0f);  // only the vertical axis turns
     if (!belowFloor) {
       EXPECT_NEAR(coin.GetPosition().y - lastY, lastStep - 1.0f, 1e-3f) << frame;
     } else {
@@ -148,28 +170,35 @@ struct ArrivalCase {
 
 class CoinArrivalTest : public CoinTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
-// Popped at 0.14 straight up under the counter, the coin starts its 7th frame 20.16 below
-// its start (6 x 0.14 - 21), bounces at 0.098 and flies: pulled 4.5 units up to the
-// counter, it has arrived if it is then within 60 units: 59.9 does, 60.1 does not.
-TEST_P(CoinArrivalTest, ArrivesWithinSixtyUnitsAfterThePull) {
+// Popped at speed 0 straight above the counter, the coin falls 1 + 2 + ... + 6 = 21 units
+// in 6 frames, past the line 20 below its start; on the 7th it bounces at 0 and flies:
+// pulled 4.5 units down, it has arrived if it is then below 60 units from the counter,
+// and it moves on by its velocity, 3 toward the counter and 1 of gravity.
+TEST_P(CoinArrivalTest, ArrivesBelowSixtyUnitsAfterThePull) {
   const ArrivalCase& c = GetParam();
-  ScriptFloats({0.0f, 0.14f});
-  shop->AddMoney(10);  // as the tap that dropped the coin did
+  ScriptFloats({0.0f, 0.0f});
+  shop->AddMoney(100);  // the money owned runs ahead of the counter
   const int shown = shop->GetDummyMoney();
-  manager->createCoin(layer, {350.0f, 940.0f + c.distance + 20.16f}, 10);
+  const float startY = 940.0f + 21.0f + c.distance;
+  manager->createCoin(layer, {350.0f, startY}, 10);
   const CCoin& coin = *manager->GetCoins().front();
   RunManager(6);
   ASSERT_FALSE(coin.GetIsFly());
   RunManager(1);
   ASSERT_TRUE(coin.GetIsFly());
   EXPECT_EQ(coin.GetIsArrived(), c.arrivesThen);
+  EXPECT_EQ(coin.GetSprite()->isVisible(), !c.arrivesThen);
   EXPECT_EQ(shop->GetDummyMoney() - shown, c.arrivesThen ? 10 : 0);
+  EXPECT_FLOAT_EQ(coin.GetPosition().x, 350.0f);
+  EXPECT_FLOAT_EQ(coin.GetPosition().y, startY - 21.0f - 4.5f - 4.0f);
   RunManager(1);
   EXPECT_TRUE(coin.GetIsArrived());
+  EXPECT_EQ(shop->GetDummyMoney() - shown, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CoinArrivalTest,
                          ::testing::Values(ArrivalCase{"Within", 64.4f, true},
+                                           ArrivalCase{"SixtyAfterThePull", 64.5f, false},
                                            ArrivalCase{"Beyond", 64.6f, false}),
                          [](const ::testing::TestParamInfo<ArrivalCase>& info) {
                            return info.param.name;

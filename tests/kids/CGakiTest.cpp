@@ -48,6 +48,10 @@ class ProbeKid final : public CGaki {
   }
   void SetWaitTime(float w) { waitTime = w; }
   void Face(engine::point previous) { TextureDirec(previous); }
+  void LeaveAt(engine::point p) {
+    position = p;
+    CheckLeaveBounds();
+  }
 };
 
 constexpr engine::point kSpot{300.0f, 400.0f};
@@ -80,6 +84,7 @@ TEST_P(GakiTapTest, CreditsPaysAndUncounts) {
   if (!c.worldTapsOpen) game().OffCanTouch();
   ProbeKid kid(manager.get(), shop.get(), layer, c.kind, kSpot, c.bad);
   CountKid(c.kind, true, c.bad);
+  shop->AddDummyMoney(-400);  // the counter lags the money owned: every coin shows in full
   const int money = shop->GetMyMoney();
   const int shown = shop->GetDummyMoney();
 
@@ -216,6 +221,45 @@ INSTANTIATE_TEST_SUITE_P(Taps, GakiTapTest,
                            return info.param.name;
                          });
 
+// A point and what it does to a kid: a tap there hits it; leaving there finishes it.
+struct PointCase {
+  const char* name;
+  engine::point at;
+  bool does;
+};
+
+class PointTest : public KidTest, public ::testing::WithParamInterface<PointCase> {};
+
+std::string PointName(const ::testing::TestParamInfo<PointCase>& info) {
+  return info.param.name;
+}
+
+class GakiHitTest : public PointTest {};
+
+TEST_P(GakiHitTest, TapsInsideTheRectangleAtItsFourEdges) {
+  ProbeKid kid(manager.get(), shop.get(), layer, CGaki::SHACYO, kSpot, false);
+  CountKid(CGaki::SHACYO, true, false);
+  const int money = shop->GetMyMoney();
+
+  kid.OnTouchBegan(GetParam().at);
+
+  EXPECT_EQ(kid.GetState() == STATE_GO_OUT, GetParam().does);
+  EXPECT_EQ(shop->GetMyMoney() - money, GetParam().does ? 150 : 0);
+}
+
+// 0.4 x 100 and 0.7 x 150 are 40 and 105 units, halved to 20 and 52: the rectangle runs
+// from x 280 to 320 and from y 348 to 453 around (300, 400), edges included.
+INSTANTIATE_TEST_SUITE_P(Edges, GakiHitTest,
+                         ::testing::Values(PointCase{"OnTheLeftEdge", {280.0f, 400.0f}, true},
+                                           PointCase{"LeftOfIt", {279.5f, 400.0f}, false},
+                                           PointCase{"OnTheRightEdge", {320.0f, 400.0f}, true},
+                                           PointCase{"RightOfIt", {320.5f, 400.0f}, false},
+                                           PointCase{"OnTheLowerEdge", {300.0f, 348.0f}, true},
+                                           PointCase{"BelowIt", {300.0f, 347.5f}, false},
+                                           PointCase{"OnTheUpperEdge", {300.0f, 453.0f}, true},
+                                           PointCase{"AboveIt", {300.0f, 453.5f}, false}),
+                         PointName);
+
 TEST_F(KidTest, TapOnLeavingKidDoesNothing) {
   ProbeKid kid(manager.get(), shop.get(), layer, CGaki::HANATARE, kSpot, false);
   CountKid(CGaki::HANATARE, true, false);
@@ -264,6 +308,7 @@ TEST_F(KidTest, BonusKidLeavesLiveCountAlone) {
 // --- the per-kind leave set-up -------------------------------------------------------
 
 struct LeaveCase {
+  const char* name;
   CGaki::CHARA_TYPE kind;
   float speed;
   engine::point velocity;
@@ -279,16 +324,18 @@ struct LeaveCase {
 
 class GakiLeaveSetupTest : public KidTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-// Draws: the side of leaving 60 (to the right) and the fall -0.5, then the kind's own
-// draws: floats 1.5 / 13 / 0.7, ints 70 (randomDraw) or 30 (MUSHISENSHI: to the right).
+// Draws: the side of leaving 60 (to the right; 49 to the left for a row leaving left) and
+// the fall -0.5, then the kind's own draws: floats 1.5 / 13 / 0.7, ints 70 (randomDraw) or
+// 30 (MUSHISENSHI: to the right).
 TEST_P(GakiLeaveSetupTest, SetsUpTheKindsWayOut) {
   const LeaveCase& c = GetParam();
+  const int side = c.leaveDir.x < 0.0f ? 49 : 60;
   ProbeKid kid(manager.get(), shop.get(), layer, c.kind, kSpot, false);
   CountKid(c.kind, true, false);
   kid.Prime(30.0f, 7);
   kid.GetSprite()->setPosition(kSpot.x + 640.0f, kSpot.y);  // drawn with the back yard in view
   const float kindFloat = c.kind == CGaki::REMAN ? 13.0f : c.kind == CGaki::DEBCHIN ? 1.5f : 0.7f;
-  ScriptInts({60, c.kind == CGaki::MUSHISENSHI ? 30 : 70});
+  ScriptInts({side, c.kind == CGaki::MUSHISENSHI ? 30 : 70});
   ScriptFloats({-0.5f, kindFloat});
 
   kid.SetupGoOUT();
@@ -309,26 +356,58 @@ TEST_P(GakiLeaveSetupTest, SetsUpTheKindsWayOut) {
 const engine::point kRight{1.0f, -0.5f};
 const engine::point kNone{};
 
-const char* const kKindNames[] = {"Hanatare",    "Okame",       "Shusai",  "Debchin",
-                                  "Deko",        "Taisho",      "Reman",   "Shacyo",
-                                  "MushiSenshi", "Shougakusei", "Kumicho", "Warashi"};
-
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, GakiLeaveSetupTest,
     ::testing::Values(
-        LeaveCase{CGaki::HANATARE, 5.5f, kNone, kNone, false, 0, kRight, 7, 0, 0, 30},
-        LeaveCase{CGaki::OKAME, 5.0f, {-1, 6}, {-1, 6}, true, 0, kRight, 7, 0, 0, 30},
-        LeaveCase{CGaki::SHUSAI, 5.0f, {-1, 6}, {-1, 6}, true, 0, kRight, 7, 0, 0, 30},
-        LeaveCase{CGaki::DEBCHIN, 1.5f, kNone, kNone, false, 0.2f, kRight, 0, 0, 0, 30},
-        LeaveCase{CGaki::DEKO, 5.0f, kNone, kNone, false, 0, kRight, 0, 70, 0, 30},
-        LeaveCase{CGaki::TAISHO, 5.0f, kNone, kNone, false, 0, kRight, 0, 0, 0, 30},
-        LeaveCase{CGaki::REMAN, 13.0f, kNone, kNone, false, 0, kRight, 7, 0, 0, 30},
-        LeaveCase{CGaki::SHACYO, 5.0f, {0, 13}, {0, 13}, true, 0.4f, kRight, 7, 70, 30, 0},
-        LeaveCase{CGaki::MUSHISENSHI, 5.0f, {10, 15}, kNone, false, 0.9f, kNone, 0, 0, 0, 30},
-        LeaveCase{CGaki::SHOUGAKUSEI, 0.7f, {-1, 6}, {-1, 6}, true, 0, {6.0f, -0.5f}, 7, 0, 0, 30},
-        LeaveCase{CGaki::KUMICHO, 5.0f, {0, 13}, {0, 13}, true, 0, kRight, 7, 70, 0, 0},
-        LeaveCase{CGaki::WARASHI, 5.0f, {0, -0.2f}, kNone, false, 0.4f, kRight, 7, 0, 30, 0}),
-    [](const auto& info) { return std::string(kKindNames[info.param.kind]); });
+        LeaveCase{"Hanatare", CGaki::HANATARE, 5.5f, kNone, kNone, false, 0, kRight, 7, 0, 0, 30},
+        LeaveCase{"Okame", CGaki::OKAME, 5.0f, {-1, 6}, {-1, 6}, true, 0, kRight, 7, 0, 0, 30},
+        LeaveCase{"Shusai", CGaki::SHUSAI, 5.0f, {-1, 6}, {-1, 6}, true, 0, kRight, 7, 0, 0, 30},
+        LeaveCase{"Debchin", CGaki::DEBCHIN, 1.5f, kNone, kNone, false, 0.2f, kRight, 0, 0, 0, 30},
+        LeaveCase{"Deko", CGaki::DEKO, 5.0f, kNone, kNone, false, 0, kRight, 0, 70, 0, 30},
+        LeaveCase{"Taisho", CGaki::TAISHO, 5.0f, kNone, kNone, false, 0, kRight, 0, 0, 0, 30},
+        LeaveCase{"Reman", CGaki::REMAN, 13.0f, kNone, kNone, false, 0, kRight, 7, 0, 0, 30},
+        LeaveCase{
+            "Shacyo", CGaki::SHACYO, 5.0f, {0, 13}, {0, 13}, true, 0.4f, kRight, 7, 70, 30, 0},
+        LeaveCase{"MushiSenshi",
+                  CGaki::MUSHISENSHI,
+                  5.0f,
+                  {10, 15},
+                  kNone,
+                  false,
+                  0.9f,
+                  kNone,
+                  0,
+                  0,
+                  0,
+                  30},
+        LeaveCase{"Shougakusei",
+                  CGaki::SHOUGAKUSEI,
+                  0.7f,
+                  {-1, 6},
+                  {-1, 6},
+                  true,
+                  0,
+                  {6.0f, -0.5f},
+                  7,
+                  0,
+                  0,
+                  30},
+        LeaveCase{"ShougakuseiToTheLeft",
+                  CGaki::SHOUGAKUSEI,
+                  0.7f,
+                  {1, 6},
+                  {1, 6},
+                  true,
+                  0,
+                  {-6.0f, -0.5f},
+                  7,
+                  0,
+                  0,
+                  30},
+        LeaveCase{"Kumicho", CGaki::KUMICHO, 5.0f, {0, 13}, {0, 13}, true, 0, kRight, 7, 70, 0, 0},
+        LeaveCase{
+            "Warashi", CGaki::WARASHI, 5.0f, {0, -0.2f}, kNone, false, 0.4f, kRight, 7, 0, 30, 0}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 // --- patience and the tail ---------------------------------------------------------
 
@@ -378,6 +457,26 @@ TEST_F(KidTest, TailMovesThenDrawsWithTheScroll) {
   EXPECT_EQ(kid.GetSprite()->getPosition(), engine::point(940.0f, 400.0f));
   EXPECT_EQ(kid.GetPosition(), kSpot);
 }
+
+class GakiLeaveBoundsTest : public PointTest {};
+
+TEST_P(GakiLeaveBoundsTest, LeavingKidIsFinishedOnlyPastTheBounds) {
+  ProbeKid kid(manager.get(), shop.get(), layer, CGaki::HANATARE, kSpot, false);
+  kid.LeaveAt(GetParam().at);
+  EXPECT_EQ(kid.isDelete(), GetParam().does);
+}
+
+// Finished once x < -800 or x > 840, or y < -200 or y > 1300.
+INSTANTIATE_TEST_SUITE_P(Bounds, GakiLeaveBoundsTest,
+                         ::testing::Values(PointCase{"OnTheLeftBound", {-800.0f, 400.0f}, false},
+                                           PointCase{"PastTheLeftBound", {-800.5f, 400.0f}, true},
+                                           PointCase{"OnTheRightBound", {840.0f, 400.0f}, false},
+                                           PointCase{"PastTheRightBound", {840.5f, 400.0f}, true},
+                                           PointCase{"OnTheLowerBound", {300.0f, -200.0f}, false},
+                                           PointCase{"PastTheLowerBound", {300.0f, -200.5f}, true},
+                                           PointCase{"OnTheUpperBound", {300.0f, 1300.0f}, false},
+                                           PointCase{"PastTheUpperBound", {300.0f, 1300.5f}, true}),
+                         PointName);
 
 // --- facing ---------------------------------------------------------------------------
 

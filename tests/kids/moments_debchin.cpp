@@ -27,11 +27,11 @@ const Scenario kDebchin[] = {
          Run(1, See().Pos(234.76529f, 330).In(STATE_ENTER)),
          Run(1, See().Pos(234.76529f, 329.5f)),
          Run(120, See().Pos(234.76529f, 329.5f).In(STATE_ENTER)),
-         Script({F(250, 450, 300), F(0.8f, 3, 2)}),
+         Script({F(250, 450, 298.9f), F(0.8f, 3, 2)}),
          Run(1, See().Pos(234.76529f, 330).In(STATE_WALK)),
          Run(1, See().Pos(236.76529f, 330).Skew(0.14975013f).Z(20).Mirrored(true)),
          Run(1, See().Pos(238.76529f, 330).Skew(0.298004f)),
-         // Within twice its speed of the target it heads for spot 8.
+         // 4.13 from the target it walks on; within twice its speed it heads for spot 8.
          Run(28, See().Pos(294.76529f, 330).In(STATE_WALK)),
          Script({F(0.5f, 1, 1), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 49), I(0, 10, 8)}),
          Run(1, See().Pos(296.76529f, 330).In(STATE_STAY)),

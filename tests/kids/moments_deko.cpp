@@ -68,6 +68,39 @@ const Scenario kDeko[] = {
          Run(1, See().Pos(310.0597f, 510.39502f).Rot(0.47942555f)),
      }},
 
+    // A draw of 50 circles the other way, by (cos, sin)(frames x 0.1) x 0.2.
+    {"CirclesTheOtherWayForADrawOf50",
+     CGaki::DEKO,
+     true,
+     {
+         RestoreDraws(50, 0, F(1, 2, 1.5f), 0, 0),
+         Restore(CGaki::kBadWaitMarker),
+         Script({I(0, 100, 19), I(0, 100, 50)}),
+         Run(1, See().Pos(310, 510).In(STATE_BAD)),
+         Run(1, See().Pos(310.199005f, 510.019958f).Rot(0.247403964f)),
+         Run(1, See().Pos(310.39502f, 510.059692f).Rot(0.47942555f)),
+     }},
+
+    // Sent looping to spot 4 + (11, -5), (341, 505), at 1.5, it drifts on while 30 units
+    // (20 x its speed) or more away: 30.74 and 30.08 after two frames, 29.43 after the
+    // third, where it rests with a new speed and counts its rest from 0 again.
+    {"DriftsUntilWithinTwentyTimesItsSpeed",
+     CGaki::DEKO,
+     true,
+     {
+         RestoreDraws(50, 0, F(1, 2, 1.5f), 0, 0),
+         Restore(),
+         Run(151),
+         Script({I(0, 100, 19), F(1, 2, 1.5f), I(-15, 15, 11), I(-15, 15, -5), I(0, 10, 4),
+                 I(0, 100, 49)}),
+         Run(1, See().Pos(310, 510)),
+         Run(1, See().Pos(310.896484f, 511.202606f).Rot(0.149438143f)),
+         Run(1, See().Pos(311.837738f, 512.370544f)),
+         Script({F(1, 2, 1.5f)}),
+         Run(1, See().Pos(312.822815f, 513.50177f).Rot(0.434965551f)),
+         Run(150, See().Pos(312.822815f, 513.50177f)),
+     }},
+
     // Tapped: the skew turns 0, 20, ... 340 on the spot, then the kid runs at 5, 5 % faster
     // a frame, wobbling by sin(frames) x 2.5 (a rotation, which sets the skew too).
     {"SpinsAFullTurnThenRuns",

@@ -53,9 +53,14 @@ const Scenario kHanatare[] = {
          Run(10, See().Pos(352.212311f, 438.429443f).Z(17.910353f)),
          Script({I(0, 100, 20)}),
          Run(1, See().Pos(352.212311f, 438.429443f)),
-         Script({I(0, 100, 19), F(7, 10, 7), I(-15, 15, 0), I(-15, 15, 0)}),
+         // Off at 7 to spot 3 + (12, -4), (232, 366): 14.35 away, not yet within twice its
+         // speed, it steps on, and stops 7.35 away.
+         Script({I(0, 100, 19), F(7, 10, 7), I(-15, 15, 12), I(-15, 15, -4)}),
          Run(1, See().Pos(352.212311f, 438.429443f)),
-         Run(1, See().Pos(345.995636f, 435.211853f).Scale(0.887356f).Z(17.957853f)),
+         Run(1, See().Pos(346.216522f, 434.816895f).Scale(0.887356f).Z(17.957853f)),
+         Run(17, See().Pos(244.288086f, 373.403717f)),
+         Script({I(0, 10, 0)}),
+         Run(1, See().Pos(238.292297f, 369.791168f)),
      }},
 
     // Restored on spot 0 it arrives at once, faces by a draw, and hops at its 15th frame.

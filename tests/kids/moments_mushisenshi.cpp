@@ -13,7 +13,7 @@ const Scenario kMushiSenshi[] = {
     // From the right at (620, 340), take-off (-4, 10), gravity 0.35: it tumbles -10 a
     // frame in the air, held at -360; each landing halves the bound; the fourth springs it
     // straight up at 10, swaying by sin(f x 0.5) for 29 counted frames; standing still it
-    // faces by its draws every 50; past count 100 it walks to 250 at 6 and rushes on to
+    // faces by its draws every 50; past count 100 it walks to 252.6 at 6 and rushes on to
     // spot 5 once within twice its speed.
     {"BoundsInHalvingThenSpringsAndWalks",
      CGaki::MUSHISENSHI,
@@ -42,10 +42,10 @@ const Scenario kMushiSenshi[] = {
          Script({I(0, 49, 10)}),
          Run(1, See().Pos(306.875061f, 329.649994f).Mirrored(false)),
          Run(1, See().Pos(306.875061f, 330).In(STATE_ENTER)),
-         Script({F(250, 450, 250), F(5, 7, 6)}),
+         Script({F(250, 450, 252.6f), F(5, 7, 6)}),
          Run(1, See().Pos(306.875061f, 330).Rot(0).In(STATE_WALK)),
          Run(1, See().Pos(300.875061f, 330).Z(20).Mirrored(false)),
-         Run(6, See().Pos(264.875061f, 330).In(STATE_WALK)),
+         Run(6, See().Pos(264.875061f, 330).In(STATE_WALK)),  // 12.28 from 252.6
          Script({I(0, 10, 5), F(5, 7, 6), I(-15, 15, 0), I(-15, 15, 0)}),
          Run(1, See().Pos(258.875061f, 330).In(STATE_STAY)),
          Run(1, See().Pos(262.388306f, 334.863861f).Scale(1.05000007f).Z(18.5f).Mirrored(true)),

@@ -78,7 +78,9 @@ const Scenario kOkame[] = {
          Run(1, See().Pos(439.8f, 330.5f)),
      }},
 
-    // Spots 0 to 3 drift (0.4, 1) then (-0.4, -1); a gate draw above 19 stands still.
+    // Spots 0 to 3 drift (0.4, 1) then (-0.4, -1); a gate draw above 19 stands still for
+    // 15 frames. Each step sets the way of the next, so the first step of a half still
+    // goes the way of the half before.
     {"DriftsUpAndRightFromTheBackSpots",
      CGaki::OKAME,
      true,
@@ -90,6 +92,24 @@ const Scenario kOkame[] = {
          Run(13, See().Pos(222.79996f, 377)),
          Script({I(0, 100, 20)}),
          Run(1, See().Pos(222.79996f, 377)),
+         Run(14, See().Pos(222.79996f, 377)),
+         Script({I(0, 100, 19)}),
+         Run(15, See().Pos(225.799911f, 384.5f)),
+         Script({I(0, 100, 0)}),
+         Run(1, See().Pos(225.999908f, 385)),
+         Run(1, See().Pos(225.799911f, 384.5f)),
+         Run(13, See().Pos(223.199951f, 378)),
+     }},
+
+    // Spot 4 is the first of the spots that drift (-0.4, 1) first.
+    {"DriftsUpAndLeftFromSpotFour",
+     CGaki::OKAME,
+     true,
+     {
+         RestoreDraws(50, 4, F(0.5f, 1, 1), 0, 0),
+         Restore(),
+         Script({I(0, 100, 19), F(0.1f, 0.5f, 0.5f), I(0, 100, 0)}),
+         Run(2, See().Pos(329.8f, 510.5f)),
      }},
 
     // Spots 8 to 10 drift sideways only; after 300 drifting frames a 20 % draw picks a

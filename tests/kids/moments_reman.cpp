@@ -12,7 +12,8 @@ const Scenario kReman[] = {
     // From the right at 610, y 330 + 20, take-off (-5, 6), gravity 0.5, drag 0.99 a frame.
     // Frames 21 to 49 and 66 to 79 of the leap flap: sin(f x 1.5) x 4 + 20 degrees and a
     // kick drawn every frame. It lands on the 99th, hurries to 250 at 10 with the double
-    // precision wobble sin(f) x 2.5, and stops within twice its speed for spot 5.
+    // precision wobble sin(f) x 2.5, and stops within twice its speed for spot 5, which it
+    // makes for at 9.5, above the band of the fast wobble: it rocks by sin(f x 0.5).
     {"LeapsInFlappingInItsTwoWindows",
      CGaki::REMAN,
      true,
@@ -38,11 +39,11 @@ const Scenario kReman[] = {
          Run(1, See().Pos(299.864807f, 330).Rot(0).In(STATE_WALK)),
          Run(1, See().Pos(289.864807f, 330).Rot(2.10367751f).Z(20).Mirrored(false)),
          Run(1, See().Pos(279.864807f, 330).Rot(2.27324367f).In(STATE_WALK)),
-         Script({I(0, 10, 5), F(7, 10, 8), I(-15, 15, 0), I(-15, 15, 0)}),
+         Script({I(0, 10, 5), F(7, 10, 9.5f), I(-15, 15, 0), I(-15, 15, 0)}),
          Run(1, See().Pos(269.864807f, 330).In(STATE_STAY).Z(20)),
          Run(1, See()
-                    .Pos(274.195465f, 336.726471f)
-                    .Rot(2.27324367f)
+                    .Pos(275.007446f, 337.987671f)
+                    .Rot(0.841470957f)
                     .Scale(1.05000007f)
                     .Z(18.5f)
                     .Mirrored(true)),
@@ -50,8 +51,9 @@ const Scenario kReman[] = {
 
     // Restored on spot 0 at 8.5 (the dash band of 8 to 9 wobbles fast) it arrives at
     // once; a draw of 49 hops 12 up with gravity 1.6 for 16 frames, waits until its count
-    // passes 120, dashes at 8.5 to spot 5 and, stopping within twice its speed, walks on
-    // at once at 1.5 for a draw of 50, rocking by sin(f x 0.5).
+    // passes 120, dashes at 8 to spot 5 and, 16.03 away not yet within twice its speed,
+    // stops 8.03 away; it walks on at once at 1.5 for a draw of 50, rocking by
+    // sin(f x 0.5).
     {"HopsWaitsAndDashesOnThenWalksOnSlowly",
      CGaki::REMAN,
      true,
@@ -66,16 +68,17 @@ const Scenario kReman[] = {
          Run(1, See().Pos(310, 510).Z(17.5400009f)),
          Run(1, See().Pos(310, 510).Scale(0.78f)),
          Run(104, See().Pos(310, 510).Rot(2.10367751f).Z(17.6f)),
-         Script({F(8, 9, 8.5f), I(-15, 15, 0), I(-15, 15, 0)}),
+         Script({F(8, 9, 8), I(-15, 15, 0), I(-15, 15, 0)}),
          Run(1, See().Pos(310, 510)),
-         Run(1, See().Pos(316.63739f, 504.690094f).Rot(2.27324367f).Mirrored(true)),
-         Run(4, See().Pos(343.186951f, 483.45047f).Rot(-0.698538721f)),
+         Run(1, See().Pos(316.246948f, 505.002441f).Rot(2.27324367f).Mirrored(true)),
+         Run(4, See().Pos(341.234741f, 485.012207f).Rot(-0.698538721f)),
+         Run(1, See().Pos(347.481689f, 480.014648f)),
          Script({I(0, 10, 8), I(0, 100, 50)}),
-         Run(1, See().Pos(349.824341f, 478.140564f).Scale(0.819824398f).Z(17.732748f)),
+         Run(1, See().Pos(353.728638f, 475.01709f).Scale(0.824978054f).Z(17.7499275f)),
          Script({F(1, 2, 1.5f), I(-15, 15, 0), I(-15, 15, 0)}),
-         Run(1, See().Pos(349.824341f, 478.140564f).Scale(0.819824398f).Z(17.7592964f)),
-         Run(1, See().Pos(349.83371f, 476.640594f).Rot(0.841470957f).Scale(0.827789187f)),
-         Run(1, See().Pos(349.843079f, 475.140625f).Rot(0.997494996f)),
+         Run(1, See().Pos(353.728638f, 475.01709f).Scale(0.824978054f).Z(17.7749138f)),
+         Run(1, See().Pos(353.507507f, 473.533478f).Rot(0.841470957f).Scale(0.832474411f)),
+         Run(1, See().Pos(353.286377f, 472.049866f).Rot(0.997494996f)),
      }},
 
     // Bad, its tantrum starts on the second frame of a hop and keeps the height reached;
@@ -87,7 +90,7 @@ const Scenario kReman[] = {
      {
          RestoreDraws(50, 0, F(5, 20, 6), 0, 0),
          Restore(CGaki::kBadWaitMarker),
-         Script({I(0, 10, 5), I(0, 100, 10), I(0, 100, 99)}),
+         Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 99)}),
          Run(1, See().Pos(310, 510).Rot(0.47942555f).Shows(kBad).In(STATE_STAY)),
          Script({I(0, 100, 99)}),
          Run(1, See().Pos(310, 522)),
@@ -100,7 +103,7 @@ const Scenario kReman[] = {
          Run(2, See().Pos(316.833313f, 522).Rot(-0.961397469f).In(STATE_BAD)),
      }},
 
-    // Turning bad outside a purchase period draws the way of its tantrum: 60 sways by
+    // Turning bad outside a purchase period draws the way of its tantrum: 50 sways by
     // cos(f x 0.1) x 0.35 and walks on from its spot instead of hopping.
     {"TurningBadDrawsItsCosineSway",
      CGaki::REMAN,
@@ -109,7 +112,7 @@ const Scenario kReman[] = {
          Purchase(false),
          RestoreDraws(50, 0, F(5, 20, 6), 0, 0),
          Restore(28801),
-         Script({I(0, 10, 5), I(0, 100, 10), I(0, 100, 60)}),
+         Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 50)}),
          Run(1, See().Pos(310, 510).Bad(true).Shows(kBad).In(STATE_STAY)),
          Script({F(1, 2, 1.5f), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 0)}),
          Run(1, See().Pos(310, 510).In(STATE_BAD)),

@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kBad = kKindFrames[CGaki::SHACYO].bad;
 
 const Scenario kShacyo[] = {
-    // From the left at y 340, take-off (5, 5), gravity 0.385, twisting the positive way:
+    // From the left at y 340, take-off (5, 5), gravity 0.385, twisting the positive way for a draw
+    // of 49:
     // it lands on frame 28 and bounces straight up at 6, the twist starting after it and
     // jumping to 360 past 175; the landing at count 60 bounces again at 7.2, the one at
     // count 99 stands, shown below the line by its fall, and it walks on at count 121 to
@@ -20,7 +21,7 @@ const Scenario kShacyo[] = {
      true,
      {
          Script({I(0, 10, 0), I(0, 100, 50), I(5, 6, 5), I(5, 6, 5), F(0.3f, 0.4f, 0.385f),
-                 I(0, 100, 30)}),
+                 I(0, 100, 49)}),
          Enter(),
          Run(1, See().Pos(-45, 344.61499f).Z(20).Mirrored(true).Skew(0).In(STATE_ENTER)),
          Run(26, See().Pos(85, 329.470001f)),
@@ -44,37 +45,39 @@ const Scenario kShacyo[] = {
          Run(1, See().Pos(296.263336f, 332.721039f).Skew(0.841470957f).Scale(1.05000007f).Z(18.5f)),
      }},
 
-    // Gravity 0.38 brings the second landing at count 61: it stands; a draw of 4 gives
-    // the small hop at 3 with its own gravity. The twist runs the negative way for 60.
+    // Gravity 0.38 brings the second landing at count 61: it stands; a draw of 5 gives no
+    // hop, one of 4 the small hop at 3 with its own gravity. The twist runs the negative
+    // way for 50.
     {"StandsFromCount61AndHopsOnADrawOf4",
      CGaki::SHACYO,
      true,
      {
          Script({I(0, 10, 0), I(0, 100, 50), I(5, 6, 5), I(5, 6, 5), F(0.3f, 0.4f, 0.38f),
-                 I(0, 100, 60)}),
+                 I(0, 100, 50)}),
          Enter(),
          Run(29, See().Pos(90, 336)),
          Frames({See().Skew(0), See().Skew(-25)}),
          Run(6, See().Skew(-175)),
          Run(1, See().Skew(360)),
          Run(23, See().Pos(90, 327.359955f)),
-         Script({F(2, 4, 3), I(0, 100, 50)}),
+         Script({F(2, 4, 3), I(0, 100, 5)}),
          Run(1, See().Pos(90, 323.459991f)),
          Script({F(2, 4, 3), I(0, 100, 4), F(0.3f, 0.4f, 0.3f)}),
          Run(1, See().Pos(90, 333)),
          Run(1, See().Pos(90, 335.700012f).In(STATE_ENTER)),
      }},
 
-    // Restored on its spot it is placed there at once; a draw of 30 rests until the count
+    // Restored on its spot it is placed there at once; a draw of 49 rests until the count
     // passes 100, then it walks at 3 to spot 5, wobbling sin(f x 0.5), is placed on it,
-    // and a draw of 50 sets it off again at once.
+    // and a draw of 50 sets it off again at once, at 3.13 to spot 8 + (5, 5): 6.42 away,
+    // not yet within twice its speed, it steps on, and 3.29 away it is placed on it.
     {"RestsAHundredFramesAndWalksOnToItsSpot",
      CGaki::SHACYO,
      true,
      {
          RestoreDraws(50, 0, F(2, 4, 3), 0, 0),
          Restore(),
-         Script({I(0, 10, 5), I(0, 100, 30)}),
+         Script({I(0, 10, 5), I(0, 100, 49)}),
          Run(1, See().Pos(310, 510).Skew(0.47942555f).Scale(0.78f).Z(17.6f).In(STATE_STAY)),
          Run(101, See().Pos(310, 510).Mirrored(false)),
          Script({F(2, 4, 3), I(-15, 15, 0), I(-15, 15, 0)}),
@@ -83,25 +86,28 @@ const Scenario kShacyo[] = {
          Run(18, See().Pos(354.509521f, 474.392395f).Scale(0.830600321f)),
          Script({I(0, 10, 8), I(0, 100, 50)}),
          Run(1, See().Pos(360, 470).Z(17.778038f)),
-         Script({F(2, 4, 3), I(-15, 15, 5), I(-15, 15, 5)}),
+         Script({F(2, 4, 3.13f), I(-15, 15, 5), I(-15, 15, 5)}),
          Run(1, See().Pos(360, 470)),
-         Run(1, See().Pos(359.051331f, 467.153961f).Mirrored(false).Scale(0.840000033f)),
+         Run(1, See().Pos(359.010193f, 467.030609f).Mirrored(false).Scale(0.840000033f)),
+         Run(2, See().Pos(357.030609f, 461.091827f)),
+         Script({I(0, 10, 2), I(0, 100, 50)}),
+         Run(1, See().Pos(355, 455)),
      }},
 
-    // Bad on its spot, a draw of 30 rocks it by 2 x sin(f x 0.2), keeping scale and z.
+    // Bad on its spot, a draw of 49 rocks it by 2 x sin(f x 0.2), keeping scale and z.
     {"RocksBySineWhereItStands",
      CGaki::SHACYO,
      true,
      {
          RestoreDraws(50, 0, F(2, 4, 3), 0, 0),
          Restore(CGaki::kBadWaitMarker),
-         Script({I(0, 10, 5), I(0, 100, 30), I(0, 100, 19)}),
+         Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 19)}),
          Run(1, See().Pos(310, 510).In(STATE_BAD).Shows(kBad)),
          Frames({See().Rot(0), See().Rot(0.397338659f), See().Rot(0.778836668f)}),
          Run(5, See().Pos(310, 510).Rot(1.97089946f).Scale(0.78f).Z(17.6f)),
      }},
 
-    // Turning bad outside a purchase period draws again: 60 rocks by 2 x cos(f x 0.2)
+    // Turning bad outside a purchase period draws again: 50 rocks by 2 x cos(f x 0.2)
     // and sets it off from its spot at once before the tantrum starts.
     {"TurningBadDrawsItsCosineRocking",
      CGaki::SHACYO,
@@ -110,16 +116,16 @@ const Scenario kShacyo[] = {
          Purchase(false),
          RestoreDraws(50, 0, F(2, 4, 3), 0, 0),
          Restore(21601),
-         Script({I(0, 10, 5), I(0, 100, 30), I(0, 100, 60)}),
+         Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 50)}),
          Run(1, See().Pos(310, 510).Bad(true).Shows(kBad)),
          Script({F(2, 4, 3), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 0)}),
          Run(1, See().Pos(310, 510).In(STATE_BAD)),
          Frames({See().Rot(2), See().Rot(1.96013319f)}),
      }},
 
-    // Tapped: straight up at 13 with gravity 0.4, the skew twisting 25 a frame to 360; back
-    // below its take-off height on frame 64 it is set on it and runs along (1, -0.5) from
-    // 5, 10 % faster a frame, past x 840 on frame 90.
+    // Tapped, a draw of 49: straight up at 13 with gravity 0.4, the skew twisting 25 a frame
+    // to 360; back below its take-off height on frame 64 it is set on it and runs along
+    // (1, -0.5) from 5, 10 % faster a frame, past x 840 on frame 90.
     {"LeapsTwistingThenRunsOffFasterAndFaster",
      CGaki::SHACYO,
      true,
@@ -127,7 +133,7 @@ const Scenario kShacyo[] = {
          RestoreDraws(50, 0, F(2, 4, 3), 0, 0),
          Restore(),
          LeaveDraws(true, -0.5f),
-         Script({I(0, 100, 30)}),
+         Script({I(0, 100, 49)}),
          CoinDraws(2),
          Tap(),
          Frames({See().Pos(310, 522.599976f).Skew(0), See().Pos(310, 534.799988f).Skew(25)}),

@@ -16,10 +16,9 @@ const Scenario kShougakusei[] = {
     // frame late), held at 90, rights itself by 10 at the first landing; the landings keep
     // (0.7, 0.8) of the take-off, then it slides 0.95 a frame below 0.1 with gravity still
     // on. Lying, counted frames 151-199 and 251-299 rock by sin(f x 0.5) x 1.5; 351-499
-    // settle by draws every 30 while above 5 (60 sinks 0.5 but not past 90, 30 straightens
-    // 1); from 501
-    // it straightens 1 a frame and, upright, ambles to 400 at 0.9 and stops within 40 x
-    // its speed; the rest keeps the lying count, so the 20 % draw comes at once.
+    // settle by draws every 30 while above 5 (50 sinks 0.5 but not past 90, 49 straightens
+    // 1); from 501 it straightens 1 a frame and, upright, ambles to 400 at 0.9 and stops
+    // within 40 x its speed; the rest keeps the lying count, so the 20 % draw comes at once.
     {"TipsOverLiesSettlesAndGetsUp",
      CGaki::SHOUGAKUSEI,
      true,
@@ -58,20 +57,20 @@ const Scenario kShougakusei[] = {
          Run(1, See().Rot(91.1032333f)),
          Repeat(7, kLieJitter),
          Run(7, See().Rot(84.1032333f)),
-         Script({I(0, 100, 60), kLieJitter}),
+         Script({I(0, 100, 50), kLieJitter}),
          Run(1, See().Rot(83.1032333f)),
          Repeat(1, kLieJitter),
          Run(1, See().Rot(83.6032333f)),
          Repeat(28, kLieJitter),
          Run(28, See().Rot(90.1032333f)),
-         Script({I(0, 100, 30), kLieJitter}),
+         Script({I(0, 100, 49), kLieJitter}),
          Run(1, See().Rot(90.1032333f)),
          Repeat(1, kLieJitter),
          Run(1, See().Rot(89.1032333f)),
          Repeat(28, kLieJitter),
-         Script({I(0, 100, 30), kLieJitter}),
+         Script({I(0, 100, 49), kLieJitter}),
          Repeat(29, kLieJitter),
-         Script({I(0, 100, 30), kLieJitter}),
+         Script({I(0, 100, 49), kLieJitter}),
          Repeat(48, kLieJitter),
          Run(107, See().Rot(4.10323334f)),
          Repeat(3, kLieJitter),

@@ -69,8 +69,26 @@ const Scenario kShusai[] = {
          Run(1, See().Pos(309.45923f, 509.1588f).Rot(1.3532577f).Mirrored(false)),
      }},
 
+    // Sent on to its own spot 0 + (3, 0) at 1, it steps on from exactly twice its speed
+    // away and stops, drawing its next spot, once 1 unit away.
+    {"StopsOnlyWithinTwiceItsSpeedOfItsSpot",
+     CGaki::SHUSAI,
+     true,
+     {
+         RestoreDraws(50, 0, F(0.1f, 1.5f, 1), 0, 0),
+         Restore(),
+         Script({I(0, 100, 50), I(0, 10, 0)}),
+         Run(81, See().Pos(310, 510)),
+         Script({I(0, 100, 19), F(0.1f, 1.5f, 1), I(-15, 15, 3), I(-15, 15, 0)}),
+         Run(1, See().Pos(310, 510)),
+         Run(1, See().Pos(311, 510)),
+         Script({I(0, 10, 5)}),
+         Run(1, See().Pos(312, 510)),
+     }},
+
     // A bad kid trembles at the spot it would go to next (3), by a draw of -3 to 3 on the
-    // multiples of 3 among the first ten frames of each hundred: 0, 3, 6, 9, then 102.
+    // multiples of 3 among the first ten frames of each hundred: 0, 3, 6, 9, then 102,
+    // 105, 108, then 201, 204, 207 and not 210.
     {"TremblesAtItsNextSpot",
      CGaki::SHUSAI,
      true,
@@ -89,6 +107,13 @@ const Scenario kShusai[] = {
          Run(92, See().Pos(220, 370)),
          Script({I(-3, 3, 1)}),
          Run(1, See().Pos(221, 370)),
+         Script({I(-3, 3, -1), I(-3, 3, -2)}),
+         Run(6, See().Pos(218, 370)),
+         Run(92, See().Pos(218, 370)),
+         Script({I(-3, 3, 2)}),
+         Run(1, See().Pos(222, 370)),
+         Script({I(-3, 3, 3), I(-3, 3, -3)}),
+         Run(9, See().Pos(217, 370)),
      }},
 
     // Tapped running right: bounces back at (-1, 6) keeping 0.8 and 0.6 at each landing,

@@ -9,12 +9,13 @@ namespace {
 constexpr const char* kBad = kKindFrames[CGaki::TAISHO].bad;
 
 const Scenario kTaisho[] = {
-    // From the right toward 400 at 4, growing 5 % a frame: it stops within twice its speed.
+    // From the right toward 405.5 at 4, growing 5 % a frame: 26.49 away at 12.9 it dashes
+    // on; it stops within twice its speed.
     {"DashesInFasterAndFaster",
      CGaki::TAISHO,
      true,
      {
-         Script({I(0, 10, 0), I(0, 100, 49), F(250, 450, 400), F(3, 6, 4)}),
+         Script({I(0, 10, 0), I(0, 100, 49), F(250, 450, 405.5f), F(3, 6, 4)}),
          Enter(),
          Run(0, See().Pos(610, 330).In(STATE_WALK)),
          Run(1, See().Pos(606, 330).Z(20).Mirrored(false)),

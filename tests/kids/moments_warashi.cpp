@@ -13,7 +13,8 @@ const Scenario kWarashi[] = {
     // From the left at (-50, 530): 1 a frame sideways, bobbing by 2 x sin(f x 0.1) and
     // rocking by sin(f x 0.1) x 10 until count 149, sinking with gravity 0.01; from 150
     // it slides 0.98 a frame; below the line it draws a speed and a hop chance every
-    // frame, shown below it by its fall, and walks on once its count passes 300.
+    // frame, shown below it by its fall, and walks on once its count passes 300, at 3
+    // toward 299.8: 6.12 away it walks on, 3.12 away it heads for a spot.
     {"DriftsInSinksAndWalksPast300",
      CGaki::WARASHI,
      true,
@@ -30,9 +31,12 @@ const Scenario kWarashi[] = {
          Run(1, See().Pos(136.595795f, 327.829987f).Rot(0)),
          Repeat(83, {F(2, 4, 3), I(0, 100, 50)}),
          Run(83, See().Pos(146.68074f, 327.829987f).In(STATE_ENTER)),
-         Script({F(2, 4, 3), I(0, 100, 50), F(250, 450, 300)}),
+         Script({F(2, 4, 3), I(0, 100, 50), F(250, 450, 299.8f)}),
          Run(1, See().Pos(146.68074f, 330).In(STATE_WALK)),
          Run(1, See().Pos(149.68074f, 330).Rot(0.998334229f).Mirrored(true).Z(20)),
+         Run(48, See().Pos(293.680725f, 330).In(STATE_WALK)),
+         Script({I(0, 10, 3), F(1, 2, 1.5f), I(-15, 15, 0), I(-15, 15, 0)}),
+         Run(1, See().Pos(296.680725f, 330).In(STATE_STAY)),
      }},
 
     // Restored on its spot it counts as arrived; resting, it turns on its first frame and

@@ -157,9 +157,9 @@ namespace {
 
 class KindTableTest : public KidTest, public ::testing::WithParamInterface<KindRow> {
  protected:
-  // Restored at spot 4 plus (10, -20).
-  std::unique_ptr<CGaki> Restore(float waitTime, bool inShop = true) {
-    ScriptInts({0, 0, 4, 10, -20});
+  // Restored at the spot plus (10, -20).
+  std::unique_ptr<CGaki> Restore(float waitTime, bool inShop = true, int spot = 4) {
+    ScriptInts({0, 0, spot, 10, -20});
     ScriptFloats({1.0f});
     auto kid =
         CreateRestoringGaki(GetParam().kind, manager.get(), shop.get(), layer, waitTime, inShop);
@@ -168,19 +168,35 @@ class KindTableTest : public KidTest, public ::testing::WithParamInterface<KindR
   }
 };
 
-TEST_P(KindTableTest, RestoresRestingOnItsSpot) {
-  auto inShop = Restore(0.0f);
-  EXPECT_EQ(inShop->GetCharaType(), GetParam().kind);
-  EXPECT_EQ(inShop->GetState(), STATE_STAY);
-  EXPECT_EQ(inShop->GetPosition(), engine::point(340.0f, 490.0f));
-  EXPECT_EQ(inShop->GetSprite()->getParent(), layer);
-  EXPECT_FALSE(inShop->GetIsBad());
+// The resting spots by index, inside the shop and on the street.
+const engine::point kShopSpots[CGaki::kSpotCount] = {{310, 510}, {280, 470}, {250, 430}, {220, 370},
+                                                     {330, 510}, {360, 470}, {390, 430}, {440, 350},
+                                                     {350, 450}, {350, 410}, {350, 370}};
+const engine::point kStreetSpots[CGaki::kSpotCount] = {
+    {-530, 510}, {-470, 470}, {-540, 430}, {-430, 470}, {-450, 430}, {-530, 370},
+    {-280, 470}, {-280, 430}, {-280, 370}, {-130, 430}, {-100, 350}};
 
-  auto onStreet = Restore(0.0f, false);
-  EXPECT_EQ(onStreet->GetPosition(), engine::point(-440.0f, 410.0f));
+TEST_P(KindTableTest, RestoresRestingOnItsSpot) {
+  for (int spot = 0; spot < CGaki::kSpotCount; ++spot) {
+    for (bool inShop : {true, false}) {
+      SCOPED_TRACE(std::to_string(spot) + (inShop ? " in the shop" : " on the street"));
+      auto kid = Restore(0.0f, inShop, spot);
+      EXPECT_EQ(kid->GetCharaType(), GetParam().kind);
+      EXPECT_EQ(kid->GetState(), STATE_STAY);
+      const engine::point at = (inShop ? kShopSpots : kStreetSpots)[spot];
+      EXPECT_EQ(kid->GetPosition(), engine::point(at.x + 10.0f, at.y - 20.0f));
+      EXPECT_EQ(kid->GetSprite()->getParent(), layer);
+      EXPECT_FALSE(kid->GetIsBad());
+    }
+  }
 
   auto savedBad = Restore(CGaki::kBadWaitMarker);
   EXPECT_TRUE(savedBad->GetIsBad());
+  EXPECT_TRUE(Shows(savedBad->GetSprite(), kKindFrames[GetParam().kind].bad));
+  // The float just below the marker is a waiting time like any other.
+  auto waitedLong = Restore(2147483520.0f);
+  EXPECT_FALSE(waitedLong->GetIsBad());
+  EXPECT_TRUE(Shows(waitedLong->GetSprite(), kKindFrames[GetParam().kind].normal));
   EXPECT_EQ(game().GetGakiNowBad(GetParam().kind), 0);  // the loaded counters count it
 }
 
@@ -188,13 +204,16 @@ TEST_P(KindTableTest, TurnsBadOnceItsPatienceIsSpent) {
   const float patience = static_cast<float>(GetParam().patience);
   auto patient = Restore(patience);
   auto spent = Restore(patience + 1.0f);
+  auto spentOnStreet = Restore(patience + 1.0f, false);
 
   patient->Update(kFrame);
   spent->Update(kFrame);
+  spentOnStreet->Update(kFrame);
 
   EXPECT_FALSE(patient->GetIsBad());
   EXPECT_TRUE(spent->GetIsBad());
-  EXPECT_EQ(game().GetGakiNowBad(GetParam().kind), 1);
+  EXPECT_TRUE(spentOnStreet->GetIsBad());
+  EXPECT_EQ(game().GetGakiNowBad(GetParam().kind), 2);
   EXPECT_EQ(game().GetShopGakiNowBad(GetParam().kind), 1);
 }
 
@@ -202,6 +221,7 @@ TEST_P(KindTableTest, PaysItsPriceInItsCoins) {
   const KindRow& row = GetParam();
   auto kid = Restore(0.0f);
   CountKid(row.kind, true, false);
+  shop->AddDummyMoney(-400);  // the counter lags the money owned: every coin shows in full
   const int money = shop->GetMyMoney();
   const int shown = shop->GetDummyMoney();
 
