@@ -16,20 +16,17 @@
 #include "core/CRandom.h"
 #include "kid_fixture.h"
 #include "kids/GakiFactory.h"
+#include "support/draw_script.h"
 
 namespace moments {
 
-// One scripted draw: an int draw of [low, high] or a float draw of [low, high), and the
-// value it returns.
-struct Draw {
-  CRandom::Draw form;
-  float value = 0.0f;
-};
+// One scripted draw, named short for the tables.
+using Draw = ScriptedDraw;
 inline Draw I(int low, int high, int value) {
-  return {{false, static_cast<double>(low), static_cast<double>(high)}, static_cast<float>(value)};
+  return Int(low, high, value);
 }
 inline Draw F(float low, float high, float value) {
-  return {{true, low, high}, value};
+  return Float(low, high, value);
 }
 
 // What the kid shows; parts left unset are not looked at. Numbers compare to 4 ULPs
