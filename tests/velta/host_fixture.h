@@ -49,6 +49,13 @@ class HostTest : public ::testing::Test {
   void setFrameSize(float width, float height) {
     engine::Director::getInstance()->getOpenGLView()->setFrameSize(width, height);
   }
+  // The 640 x 1136 canvas filling the frame, cut where it overflows: the visible size is
+  // then smaller than the window size along one side.
+  void setNoBorderFrame(float width, float height) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::NO_BORDER);
+    view->setFrameSize(width, height);
+  }
   int intArg(std::size_t call, std::size_t index) const {
     return std::get<int>(calls.at(call).args.at(index));
   }

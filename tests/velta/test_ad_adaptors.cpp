@@ -188,6 +188,13 @@ TEST_F(AdaptorTest, IMobileCallsPassTheirIdsAndTheRowsDeviceY) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args, (std::vector<JavaValue>{11, 22, 33, row.deviceY, 5})) << row.y;
   }
+  // The ratio is of the window's height, 1136, not of the 1000 units visible.
+  setNoBorderFrame(1280, 2000);
+  calls.clear();
+  AdIMobileIconMulti half(11, 22, 33, 568, 5);
+  half.prepare();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args, (std::vector<JavaValue>{11, 22, 33, 1000, 5}));
 
   calls.clear();
   AdIMobileBannerTop top(1, 2, 3);
@@ -220,6 +227,7 @@ TEST_F(AdaptorTest, TriggerRectangleInDevicePixelsFromTheTopLeft) {
     float frameWidth, frameHeight;
     int x, y, width, height;
     std::vector<JavaValue> expected;
+    bool noBorder = false;
   } cases[] = {
       // the design's aspect ratio at twice the size: X = x * s, Y = (wh - y) * s
       {1280, 2272, 10, 100, 50, 20, {std::string("wall"), std::string("t1"), 20, 2072, 100, 40}},
@@ -228,10 +236,23 @@ TEST_F(AdaptorTest, TriggerRectangleInDevicePixelsFromTheTopLeft) {
       // bars of 241.5 above and below, s = 1.6875: -168.75, 133.5, 89.44, 45.56, each
       // truncated toward zero
       {1080, 2400, -100, 1200, 53, 27, {std::string("wall"), std::string("t1"), -168, 133, 89, 45}},
+      // the window, not the 640 x 1000 visible: s = 2, offset (2000 - 1136 * 2) / 2 = -136,
+      // Y = (1136 - 100) * 2 - 136
+      {1280,
+       2000,
+       10,
+       100,
+       50,
+       20,
+       {std::string("wall"), std::string("t1"), 20, 1936, 100, 40},
+       true},
   };
   for (const auto& c : cases) {
     calls.clear();
-    setFrameSize(c.frameWidth, c.frameHeight);
+    if (c.noBorder)
+      setNoBorderFrame(c.frameWidth, c.frameHeight);
+    else
+      setFrameSize(c.frameWidth, c.frameHeight);
     AdAppliPromotionWall wall("wall", nullptr);
     wall.dispTrigger("t1", c.x, c.y, c.width, c.height);
     SCOPED_TRACE(::testing::Message() << c.frameWidth << "x" << c.frameHeight);

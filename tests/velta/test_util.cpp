@@ -4,9 +4,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +214,14 @@ TEST_F(UtilTest, BlankSizeAndBannerHeightFollowTheFrame) {
   registry->unregisterStaticMethod(kUtil, "getAdBannerHeight", "()I");
   host(kUtil, "getAdBannerHeight", "()I", 150);
   EXPECT_NEAR(Util::getAdBannerHeight(), (150.0f - 1.5f) * 640.0f / 1080.0f, 1e-3f);
+
+  // Both go by the visible size, not the window's: 640 x 1000 of the canvas shows on a
+  // 1280 x 2000 frame at 2 pixels a unit, so there are no bars.
+  setNoBorderFrame(1280, 2000);
+  EXPECT_EQ(Util::getBlankSize(), engine::Size(0, 0));
+  setNoBorderFrame(1000, 2272);  // 500 x 1136 visible: half a unit a pixel
+  EXPECT_EQ(Util::getBlankSize(), engine::Size(0, 0));
+  EXPECT_FLOAT_EQ(Util::getAdBannerHeight(), 75.0f);
 }
 
 TEST_F(UtilTest, SizeRatesDivideTheVisibleSize) {
@@ -220,6 +230,10 @@ TEST_F(UtilTest, SizeRatesDivideTheVisibleSize) {
   EXPECT_FLOAT_EQ(Util::getSizeRateWidth(1280), 0.5f);
   EXPECT_FLOAT_EQ(Util::getSizeRateHeight(568), 2.0f);
   EXPECT_FLOAT_EQ(Util::getSizeRateHeight(2272), 0.5f);
+  setNoBorderFrame(1280, 2000);  // 640 x 1000 of the 640 x 1136 window visible
+  EXPECT_FLOAT_EQ(Util::getSizeRateHeight(500), 2.0f);
+  setNoBorderFrame(1000, 2272);  // 500 x 1136 visible
+  EXPECT_FLOAT_EQ(Util::getSizeRateWidth(250), 2.0f);
 }
 
 TEST_F(UtilTest, ResolutionClassBoundsAreInclusive) {
@@ -396,7 +410,7 @@ TEST_F(CaptureTest, TheCaptureRunsAfterEveryOtherDrawCommandOfTheFrame) {
   std::vector<std::string> ran;
   Util::captureScreen([&ran](bool, const std::string&) { ran.push_back("capture"); }, "z.png");
   engine::CustomCommand late;  // queued after the capture, just below the largest float
-  late.init(1e38f);
+  late.init(std::nextafter(std::numeric_limits<float>::max(), 0.0f));
   late.func = [&ran] { ran.push_back("late"); };
   engine::Renderer::getInstance()->addCommand(&late);
   engine::Renderer::getInstance()->render();
