@@ -29,8 +29,7 @@ TEST_F(KivmanagerTest, CommandReachesTheHostAndFreesItsReferences) {
   // The command's string goes before the class reference.
   EXPECT_EQ(events, (std::vector<std::string>{"make ShowVideo", "call", "delete ShowVideo",
                                               "delete class"}));
-  EXPECT_TRUE(log.contains("Kiv ------ C++ call java ShowVideo"));
-  EXPECT_FALSE(log.contains("faild"));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Kiv ------ C++ call java ShowVideo"});
   EXPECT_EQ(backend->host.liveRefCount(), 0u);
 }
 
@@ -39,8 +38,7 @@ TEST_F(KivmanagerTest, MissingHostMethodIsLoggedAndDropped) {
   engine::LogCapture log;
   kiv()->KivManagerCallJni("Quit");
   EXPECT_TRUE(commands.empty());
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_NE(log.lines()[0].find("Kiv ------ C++ call java Quit faild!"), std::string::npos);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Kiv ------ C++ call java Quit faild!"});
   EXPECT_EQ(host->liveRefCount(), 0u);
 }
 
@@ -64,14 +62,15 @@ TEST_F(KivmanagerTest, InitJniRegistersThenAnnouncesTheStart) {
   EXPECT_EQ(mKivmanager, kiv());
   EXPECT_EQ(commands, std::vector<std::string>{"start"});
   EXPECT_TRUE(kiv()->isShowNorvixButton);
-  ASSERT_EQ(log.lines().size(), 3u);
-  EXPECT_NE(log.lines()[2].find("Kiv ------ Kivmanager::initJni"), std::string::npos);
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"Kiv ------ C++ call java start", "Kiv ------ C call C++ 98",
+                                      "Kiv ------ Kivmanager::initJni"}));
 }
 
 TEST_F(KivmanagerTest, CodeBeforeRegistrationIsLoggedAndDropped) {
   engine::LogCapture log;
   Java_morvo_zorbet_VeltaMainActivity_KivCallC(nullptr, nullptr, 1);
-  EXPECT_TRUE(log.contains("Kiv ------ Java call C 1 faild!"));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Kiv ------ Java call C 1 faild!"});
   EXPECT_FALSE(kiv()->isVideoBonus);
 }
 
@@ -218,16 +217,24 @@ TEST_F(CooldownTest, ResumeFromTheStoredRestart) {
     bool stored;
     std::int64_t offset;  // stored stamp minus now, seconds
     float remaining;
+    std::int64_t now = kStart;  // the clock, seconds
   };
   const Case cases[] = {
-      {"40 s ago", true, -40, 110.0f}, {"149 s ago", true, -149, 1.0f},
-      {"150 s ago", true, -150, 0.0f}, {"151 s ago", true, -151, 0.0f},
-      {"200 s ago", true, -200, 0.0f}, {"now", true, 0, 150.0f},
-      {"1 s ahead", true, 1, 0.0f},    {"a day ahead", true, 86400, 0.0f},
+      {"40 s ago", true, -40, 110.0f},
+      {"149 s ago", true, -149, 1.0f},
+      {"150 s ago", true, -150, 0.0f},
+      {"151 s ago", true, -151, 0.0f},
+      {"200 s ago", true, -200, 0.0f},
+      {"now", true, 0, 150.0f},
+      {"1 s ahead", true, 1, 0.0f},
+      {"a day ahead", true, 86400, 0.0f},
       {"missing", false, 0, 0.0f},
+      // read as 0: 100 s on the clock are 100 s since
+      {"missing, 100 s after the epoch", false, 0, 50.0f, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    engine().clock().setSeconds(c.now);
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setIntegerForKey("GameTime", 3);
     if (c.stored) {
