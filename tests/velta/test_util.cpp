@@ -185,7 +185,7 @@ TEST_F(UtilTest, RemoveFileHandsThePathToTheHostAsGiven) {
   host(kUtil, "removeFile", "(Ljava/lang/String;)V");
   // A capture may be written to any absolute path, and its page removes what it wrote.
   const std::vector<std::string> paths{"/sdcard/Pictures/shot.png", root + "shot.png", "shot.png",
-                                       root + "../outside.png"};
+                                       root + "../outside.png", "x"};
   for (const std::string& path : paths) Util::removeFile(path);
   ASSERT_EQ(calls.size(), paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i)
