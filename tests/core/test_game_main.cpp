@@ -27,6 +27,7 @@ constexpr engine::point kOkashiIcon{190.0f, 170.0f};
 constexpr engine::point kOmotyaIcon{320.0f, 170.0f};
 constexpr engine::point kOptionIcon{580.0f, 850.0f};
 constexpr engine::point kUraguchiButton{110.0f, 930.0f};
+constexpr engine::point kShoumenButton{-530.0f, 930.0f};  // off screen left at the shop front
 constexpr engine::point kEmptyFloor{320.0f, 620.0f};
 
 class GameMainTest : public GameTest {
@@ -34,8 +35,8 @@ class GameMainTest : public GameTest {
   GameMainTest() {
     Kivmanager::ResetForTests();  // an earlier scene may have left the exit layer flagged
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* frame :
-         {"UI_Icon_01_okashi.png", "UI_button_08_config.png", "UI_button_06_uraguchi.png"}) {
+    for (const char* frame : {"UI_Icon_01_okashi.png", "UI_button_08_config.png",
+                              "UI_button_06_uraguchi.png", "UI_button_07_shoumen.png"}) {
       frames->registerFrame(frame, {100, 100});
     }
     for (const char* image : kOpeningImages) {
@@ -256,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"WindowIconWhileIconsLocked", kOkashiIcon, false, true, true},
                       // world taps are locked, the other windows are left to the icon
                       GateCase{"OptionsIcon", kOptionIcon, true, false, true},
-                      GateCase{"MoveButton", kUraguchiButton, true, true, true},
+                      GateCase{"BackDoorButton", kUraguchiButton, true, true, true},
+                      GateCase{"FrontButton", kShoumenButton, true, true, true},
                       GateCase{"Nothing", kEmptyFloor, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
