@@ -238,9 +238,11 @@ TEST_F(SaveTest, SaveResetLoadRestoresTheGameState) {
   game().AddGakiNowBad(0, 2);
   game().AddShopGakiNowBad(0, 1);
   game().AddGakiTypeNumNow(11, 2);
-  game().AddPaperNumNow(3);
+  game().AddPaperNumNow(5);
   game().AddPaperTypeNumNow(1, 3);
   game().AddPaperShopNumNow(1, 1);
+  game().AddPaperTypeNumNow(3, 2);  // the last kind
+  game().AddPaperShopNumNow(3, 2);
   game().OnCollection(4);
   game().OnCollection(40);
   game().OnCollection(55);
