@@ -274,6 +274,28 @@ TEST_F(ShopTest, DrawRunsThePityUnlockAfterThirteenFailedDraws) {
   EXPECT_EQ(game().GetNoCreateCount(), 0);
 }
 
+TEST_F(ShopTest, DrawFadesInTheTrashThatTurnsUp) {
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  frames->registerFrame("UI_Icon_13_spider_net_left.png", {100, 100});
+  game().SetStartTime();
+  CShop& s = Build();
+  engine().clock().advanceSeconds(61);
+  ScriptInts({49, 49, 0});  // the minute's attempt makes a web at the first place
+  s.Update(layer, kFrame);
+  engine::Node* web = nullptr;
+  for (engine::Node* child : layer->getChildren()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite &&
+        sprite->getSpriteFrame() == frames->getSpriteFrameByName("UI_Icon_13_spider_net_left.png"))
+      web = child;
+  }
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->getOpacity(), 0);
+  s.Draw();
+  s.Draw();
+  EXPECT_EQ(web->getOpacity(), 2);
+}
+
 TEST_F(ShopTest, SaveWritesMoneyAndLevelsThenPushesTheCopies) {
   StoreSave(700, 1, 2, 3);
   CShop& s = Build();
