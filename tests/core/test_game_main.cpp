@@ -321,13 +321,7 @@ TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
     frames->registerFrame(frame, {100, 100});
   }
   RunGame();
-  engine::Node* back = nullptr;
-  for (engine::Node* child : gameMainPtr->getChildren()) {
-    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
-    if (sprite &&
-        sprite->getSpriteFrame() == frames->getSpriteFrameByName("UI_button_01_back_off.png"))
-      back = child;
-  }
+  engine::Node* back = ChildWithFrame(gameMainPtr, "UI_button_01_back_off.png");
   ASSERT_NE(back, nullptr);
   engine().tap(kOkashiIcon);
   engine().runFrames(60);

@@ -275,20 +275,14 @@ TEST_F(ShopTest, DrawRunsThePityUnlockAfterThirteenFailedDraws) {
 }
 
 TEST_F(ShopTest, DrawFadesInTheTrashThatTurnsUp) {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->registerFrame("UI_Icon_13_spider_net_left.png", {100, 100});
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_Icon_13_spider_net_left.png",
+                                                         {100, 100});
   game().SetStartTime();
   CShop& s = Build();
   engine().clock().advanceSeconds(61);
   ScriptInts({49, 49, 0});  // the minute's attempt makes a web at the first place
   s.Update(layer, kFrame);
-  engine::Node* web = nullptr;
-  for (engine::Node* child : layer->getChildren()) {
-    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
-    if (sprite &&
-        sprite->getSpriteFrame() == frames->getSpriteFrameByName("UI_Icon_13_spider_net_left.png"))
-      web = child;
-  }
+  engine::Node* web = ChildWithFrame(layer, "UI_Icon_13_spider_net_left.png");
   ASSERT_NE(web, nullptr);
   EXPECT_EQ(web->getOpacity(), 0);
   s.Draw();
