@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/game_fixture.h"
@@ -157,18 +158,24 @@ TEST_F(GameSceneReturnTest, KidsOfAPeriodThatRanOutWhileAwayComeBackHavingWaited
   game().SetSiireType(GameManager::SIIRE_15MIN);
   GameApplication app;
   app.applicationDidEnterBackground();
-  engine().clock().advanceSeconds(30600);  // the 900 s period ended 29700 s ago
+  engine().clock().advanceSeconds(29700);  // the 900 s period ended 28800 s ago: 8 hours
   app.applicationWillEnterForeground();
-  ASSERT_EQ(game().GetBadTime(), 29700);
+  ASSERT_EQ(game().GetBadTime(), 28800);
+  const auto presentAndBad = [this] {
+    std::pair<int, int> counts;
+    for (int k = 0; k < 12; ++k) {
+      counts.first += game().GetGakiTypeNumNow(k);
+      counts.second += game().GetGakiNowBad(k);
+    }
+    return counts;
+  };
+  // The kids of sweets level 1 wait 8 hours: exactly that is not yet past it, a frame more is.
   engine().runFrames(1);
-  int present = 0;
-  int bad = 0;
-  for (int k = 0; k < 12; ++k) {
-    present += game().GetGakiTypeNumNow(k);
-    bad += game().GetGakiNowBad(k);
-  }
+  const auto [present, bad] = presentAndBad();
   EXPECT_GT(present, 0);
-  EXPECT_EQ(bad, present);  // none waits more than 8 hours at sweets level 1
+  EXPECT_EQ(bad, 0);
+  engine().runFrames(1);
+  EXPECT_EQ(presentAndBad(), std::pair(present, present));
 }
 
 TEST_F(GameSceneReturnTest, EveryStayInTheBackgroundSavesTheSceneAndTheGame) {
