@@ -170,6 +170,12 @@ TEST_F(GameMainTest, TheOpeningImageEasesInBySixtyUnitsAlongTheDepthOfTheCanvas)
   ASSERT_EQ(sprites.size(), 4u);
   EXPECT_NEAR(sprites[0]->getPositionX(), 960.0f - 44.8755f, 0.001f);
   EXPECT_FLOAT_EQ(sprites[0]->getPositionY(), 568.0f);
+  // Near the end each step takes about a tenth of what is left: 0.557 short after 66 frames,
+  // 0.498 after 67, which is under 0.5 and lands on the target.
+  engine().runFrames(65);
+  EXPECT_NEAR(sprites[0]->getPositionX(), 320.5568f, 0.001f);
+  engine().runFrames(1);
+  EXPECT_EQ(sprites[0]->getPositionX(), 320.0f);
 }
 
 TEST_F(GameMainTest, TheSlideOutEndsOnTheFrameTheLastImagePassesMinus300) {
