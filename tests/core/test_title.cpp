@@ -144,6 +144,8 @@ TEST_F(TitleTest, TouchDuringTheLogoStartsTheFadeThenTheNextTouchStartsTheGame) 
   engine().tap(kAnywhere);
   engine::Sprite* logo = Image(kLogo);
   ASSERT_NE(logo, nullptr);
+  engine().runFrames(1, 0.0f);  // the touch set the timer to 3.0, which is not past 3.0
+  EXPECT_EQ(logo->getOpacity(), 255);
   for (int opacity = 225; opacity > 0; opacity -= 30) {  // 30 a frame from 255
     engine().runFrames(1);
     EXPECT_EQ(logo->getOpacity(), opacity);
