@@ -29,10 +29,20 @@ std::vector<std::string> KeysWrittenSince(const engine::MemorySettings& settings
 
 TEST_F(ApplicationTest, LaunchWiresTheEngineAndRunsTheTitle) {
   Director()->setOpenGLView(nullptr);
+  Director()->setAnimationInterval(1.0 / 30.0);
   HostRecorder host;
+  // What the engine holds as each command reaches the host: the frame interval is set before
+  // the bridge starts, the search paths after it and before the title runs.
+  std::vector<std::pair<double, std::size_t>> atCommand;
+  host.onCommand = [&atCommand](const std::string&) {
+    atCommand.emplace_back(Director()->getAnimationInterval(),
+                           engine::FileUtils::getInstance()->getSearchPaths().size());
+  };
   GameApplication app;
   EXPECT_EQ(GameApplication::getInstance(), &app);
   EXPECT_TRUE(app.applicationDidFinishLaunching());
+  EXPECT_EQ(atCommand,
+            (std::vector<std::pair<double, std::size_t>>{{1.0 / 60.0, 0u}, {1.0 / 60.0, 4u}}));
   ASSERT_NE(Director()->getOpenGLView(), nullptr);
   EXPECT_EQ(Director()->getOpenGLView()->getViewName(), "My Game");
   EXPECT_DOUBLE_EQ(Director()->getAnimationInterval(), 1.0 / 60.0);
