@@ -222,6 +222,11 @@ TEST_F(GameMainTest, AutosavesEverySecondShopFirstAlsoDuringTheOpening) {
   EXPECT_EQ(engine().settings().flushCount(), saves);
   engine().runFrames(1);
   EXPECT_EQ(engine().settings().flushCount(), saves + 1);
+  // Frames that add up to exactly 1 s save on the frame that reaches it.
+  engine().runFrames(1, 0.5f);
+  EXPECT_EQ(engine().settings().flushCount(), saves + 1);
+  engine().runFrames(1, 0.5f);
+  EXPECT_EQ(engine().settings().flushCount(), saves + 2);
 }
 
 TEST_F(GameMainTest, StoredEffectsOffSurvivesTheSoundWarmUp) {
