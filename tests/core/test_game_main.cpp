@@ -337,6 +337,8 @@ TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
   engine().tap(kOkashiIcon);
   engine().runFrames(60);
   ASSERT_EQ(back->getPositionX(), 89.0f);  // at rest
+  engine().tap(kOkashiIcon);  // the icon of the open window closes nothing
+  EXPECT_EQ(back->getPositionX(), 89.0f);
   engine().tap(kOmotyaIcon);
   EXPECT_EQ(back->getPositionX(), -300.0f);  // reset to its hidden place
   engine().runFrames(1);
