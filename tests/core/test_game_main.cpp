@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_button_01_back_off.png", {100, 100});
   RunGame();
   for (int i = 0; i < 3; ++i) engine().tap({320.0f, 500.0f});
   ASSERT_EQ(SettledPage(), 4);
@@ -162,6 +163,12 @@ TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
   engine().tap({320.0f, 500.0f});  // a tap during the slide-out keeps it going
   engine().runFrames(kSettleFrames);
   EXPECT_TRUE(OpeningSprites().empty());
+  // The icons, frozen through the pages, run again: the back button slides in.
+  engine::Node* back = ChildWithFrame(gameMainPtr, "UI_button_01_back_off.png");
+  ASSERT_NE(back, nullptr);
+  engine().tap(kOkashiIcon);
+  engine().runFrames(1);
+  EXPECT_EQ(back->getPositionX(), -290.0f);
 }
 
 TEST_F(GameMainTest, TheOpeningImageEasesInBySixtyUnitsAlongTheDepthOfTheCanvas) {
@@ -337,7 +344,7 @@ TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
   engine().tap(kOkashiIcon);
   engine().runFrames(60);
   ASSERT_EQ(back->getPositionX(), 89.0f);  // at rest
-  engine().tap(kOkashiIcon);  // the icon of the open window closes nothing
+  engine().tap(kOkashiIcon);               // the icon of the open window closes nothing
   EXPECT_EQ(back->getPositionX(), 89.0f);
   engine().tap(kOmotyaIcon);
   EXPECT_EQ(back->getPositionX(), -300.0f);  // reset to its hidden place
