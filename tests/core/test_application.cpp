@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/game_fixture.h"
@@ -28,10 +29,20 @@ std::vector<std::string> KeysWrittenSince(const engine::MemorySettings& settings
 
 TEST_F(ApplicationTest, LaunchWiresTheEngineAndRunsTheTitle) {
   Director()->setOpenGLView(nullptr);
+  Director()->setAnimationInterval(1.0 / 30.0);
   HostRecorder host;
+  // What the engine holds as each command reaches the host: the frame interval is set before
+  // the bridge starts, the search paths after it and before the title runs.
+  std::vector<std::pair<double, std::size_t>> atCommand;
+  host.onCommand = [&atCommand](const std::string&) {
+    atCommand.emplace_back(Director()->getAnimationInterval(),
+                           engine::FileUtils::getInstance()->getSearchPaths().size());
+  };
   GameApplication app;
   EXPECT_EQ(GameApplication::getInstance(), &app);
   EXPECT_TRUE(app.applicationDidFinishLaunching());
+  EXPECT_EQ(atCommand,
+            (std::vector<std::pair<double, std::size_t>>{{1.0 / 60.0, 0u}, {1.0 / 60.0, 4u}}));
   ASSERT_NE(Director()->getOpenGLView(), nullptr);
   EXPECT_EQ(Director()->getOpenGLView()->getViewName(), "My Game");
   EXPECT_DOUBLE_EQ(Director()->getAnimationInterval(), 1.0 / 60.0);
@@ -157,18 +168,24 @@ TEST_F(GameSceneReturnTest, KidsOfAPeriodThatRanOutWhileAwayComeBackHavingWaited
   game().SetSiireType(GameManager::SIIRE_15MIN);
   GameApplication app;
   app.applicationDidEnterBackground();
-  engine().clock().advanceSeconds(30600);  // the 900 s period ended 29700 s ago
+  engine().clock().advanceSeconds(29700);  // the 900 s period ended 28800 s ago: 8 hours
   app.applicationWillEnterForeground();
-  ASSERT_EQ(game().GetBadTime(), 29700);
+  ASSERT_EQ(game().GetBadTime(), 28800);
+  const auto presentAndBad = [this] {
+    std::pair<int, int> counts;
+    for (int k = 0; k < 12; ++k) {
+      counts.first += game().GetGakiTypeNumNow(k);
+      counts.second += game().GetGakiNowBad(k);
+    }
+    return counts;
+  };
+  // The kids of sweets level 1 wait 8 hours: exactly that is not yet past it, a frame more is.
   engine().runFrames(1);
-  int present = 0;
-  int bad = 0;
-  for (int k = 0; k < 12; ++k) {
-    present += game().GetGakiTypeNumNow(k);
-    bad += game().GetGakiNowBad(k);
-  }
+  const auto [present, bad] = presentAndBad();
   EXPECT_GT(present, 0);
-  EXPECT_EQ(bad, present);  // none waits more than 8 hours at sweets level 1
+  EXPECT_EQ(bad, 0);
+  engine().runFrames(1);
+  EXPECT_EQ(presentAndBad(), std::pair(present, present));
 }
 
 TEST_F(GameSceneReturnTest, EveryStayInTheBackgroundSavesTheSceneAndTheGame) {

@@ -27,6 +27,7 @@ constexpr engine::point kOkashiIcon{190.0f, 170.0f};
 constexpr engine::point kOmotyaIcon{320.0f, 170.0f};
 constexpr engine::point kOptionIcon{580.0f, 850.0f};
 constexpr engine::point kUraguchiButton{110.0f, 930.0f};
+constexpr engine::point kShoumenButton{-530.0f, 930.0f};  // off screen left at the shop front
 constexpr engine::point kEmptyFloor{320.0f, 620.0f};
 
 class GameMainTest : public GameTest {
@@ -34,8 +35,8 @@ class GameMainTest : public GameTest {
   GameMainTest() {
     Kivmanager::ResetForTests();  // an earlier scene may have left the exit layer flagged
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* frame :
-         {"UI_Icon_01_okashi.png", "UI_button_08_config.png", "UI_button_06_uraguchi.png"}) {
+    for (const char* frame : {"UI_Icon_01_okashi.png", "UI_button_08_config.png",
+                              "UI_button_06_uraguchi.png", "UI_button_07_shoumen.png"}) {
       frames->registerFrame(frame, {100, 100});
     }
     for (const char* image : kOpeningImages) {
@@ -146,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_button_01_back_off.png", {100, 100});
   RunGame();
   for (int i = 0; i < 3; ++i) engine().tap({320.0f, 500.0f});
   ASSERT_EQ(SettledPage(), 4);
@@ -161,6 +163,12 @@ TEST_F(GameMainTest, LeavingPageFourStoresHelpEndAndTheOpeningEnds) {
   engine().tap({320.0f, 500.0f});  // a tap during the slide-out keeps it going
   engine().runFrames(kSettleFrames);
   EXPECT_TRUE(OpeningSprites().empty());
+  // The icons, frozen through the pages, run again: the back button slides in.
+  engine::Node* back = ChildWithFrame(gameMainPtr, "UI_button_01_back_off.png");
+  ASSERT_NE(back, nullptr);
+  engine().tap(kOkashiIcon);
+  engine().runFrames(1);
+  EXPECT_EQ(back->getPositionX(), -290.0f);
 }
 
 TEST_F(GameMainTest, TheOpeningImageEasesInBySixtyUnitsAlongTheDepthOfTheCanvas) {
@@ -169,6 +177,12 @@ TEST_F(GameMainTest, TheOpeningImageEasesInBySixtyUnitsAlongTheDepthOfTheCanvas)
   ASSERT_EQ(sprites.size(), 4u);
   EXPECT_NEAR(sprites[0]->getPositionX(), 960.0f - 44.8755f, 0.001f);
   EXPECT_FLOAT_EQ(sprites[0]->getPositionY(), 568.0f);
+  // Near the end each step takes about a tenth of what is left: 0.557 short after 66 frames,
+  // 0.498 after 67, which is under 0.5 and lands on the target.
+  engine().runFrames(65);
+  EXPECT_NEAR(sprites[0]->getPositionX(), 320.5568f, 0.001f);
+  engine().runFrames(1);
+  EXPECT_EQ(sprites[0]->getPositionX(), 320.0f);
 }
 
 TEST_F(GameMainTest, TheSlideOutEndsOnTheFrameTheLastImagePassesMinus300) {
@@ -215,6 +229,11 @@ TEST_F(GameMainTest, AutosavesEverySecondShopFirstAlsoDuringTheOpening) {
   EXPECT_EQ(engine().settings().flushCount(), saves);
   engine().runFrames(1);
   EXPECT_EQ(engine().settings().flushCount(), saves + 1);
+  // Frames that add up to exactly 1 s save on the frame that reaches it.
+  engine().runFrames(1, 0.5f);
+  EXPECT_EQ(engine().settings().flushCount(), saves + 1);
+  engine().runFrames(1, 0.5f);
+  EXPECT_EQ(engine().settings().flushCount(), saves + 2);
 }
 
 TEST_F(GameMainTest, StoredEffectsOffSurvivesTheSoundWarmUp) {
@@ -256,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"WindowIconWhileIconsLocked", kOkashiIcon, false, true, true},
                       // world taps are locked, the other windows are left to the icon
                       GateCase{"OptionsIcon", kOptionIcon, true, false, true},
-                      GateCase{"MoveButton", kUraguchiButton, true, true, true},
+                      GateCase{"BackDoorButton", kUraguchiButton, true, true, true},
+                      GateCase{"FrontButton", kShoumenButton, true, true, true},
                       GateCase{"Nothing", kEmptyFloor, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -319,17 +339,13 @@ TEST_F(GameMainTest, AnotherWindowIconSlidesTheBackButtonInAgain) {
     frames->registerFrame(frame, {100, 100});
   }
   RunGame();
-  engine::Node* back = nullptr;
-  for (engine::Node* child : gameMainPtr->getChildren()) {
-    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
-    if (sprite &&
-        sprite->getSpriteFrame() == frames->getSpriteFrameByName("UI_button_01_back_off.png"))
-      back = child;
-  }
+  engine::Node* back = ChildWithFrame(gameMainPtr, "UI_button_01_back_off.png");
   ASSERT_NE(back, nullptr);
   engine().tap(kOkashiIcon);
   engine().runFrames(60);
   ASSERT_EQ(back->getPositionX(), 89.0f);  // at rest
+  engine().tap(kOkashiIcon);               // the icon of the open window closes nothing
+  EXPECT_EQ(back->getPositionX(), 89.0f);
   engine().tap(kOmotyaIcon);
   EXPECT_EQ(back->getPositionX(), -300.0f);  // reset to its hidden place
   engine().runFrames(1);

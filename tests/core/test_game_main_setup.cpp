@@ -16,6 +16,12 @@
 namespace {
 
 constexpr const char* kShopBackground = "UI_BG_11_tilvaneck.png";
+// What the shop adds after its background on a first run: the furniture, the grandmother,
+// the banner, the first items of the sweets and toys shelves, the back yard.
+constexpr const char* kShopFrames[] = {
+    "UI_okashi_lv3-0.png", "UI_okashi_lv3-4.png",   "UI_okashi_lv4-0.png",
+    "UI_omocha_lv1-0.png", "UI_Cha_01_01_baba.png", "UI_Infomation_01.png",
+    "UI_okashi_lv1-3.png", "UI_omocha_lv1-3.png",   "UI_BG_12_uraguchi.png"};
 // The icons' bar and door sprites, in the order the scene keeps its icons.
 constexpr const char* kIconFrames[] = {
     "UI_Icon_01_okashi.png",     "UI_Icon_02_omocha.png",     "UI_Icon_04_shiire.png",
@@ -39,6 +45,7 @@ class GameMainSetupTest : public GameTest {
     Kivmanager::ResetForTests();
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (const char* frame : kIconFrames) frames->registerFrame(frame, kFrameSize);
+    for (const char* frame : kShopFrames) frames->registerFrame(frame, kFrameSize);
     for (const char* frame : {kShopBackground, kCounterBackground, kBuyButton}) {
       frames->registerFrame(frame, kFrameSize);
     }
@@ -93,6 +100,7 @@ TEST_F(GameMainSetupTest, AddsShopIconsCounterOpeningAndCooldownNodeInThatOrder)
   engine::Director::getInstance()->runWithScene(CGameMain::createScene());
   ASSERT_NE(gameMainPtr, nullptr);
   std::vector<engine::Node*> expected{ChildShowing(kShopBackground)};
+  for (const char* frame : kShopFrames) expected.push_back(ChildShowing(frame));
   for (const char* frame : kIconFrames) expected.push_back(ChildShowing(frame));
   expected.push_back(ChildShowing(kCounterBackground));
   for (const char* image : kOpeningImages) expected.push_back(ChildShowing(image));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -12,7 +13,9 @@ namespace {
 using GameManagerTest = GameTest;
 
 TEST_F(GameManagerTest, IntDrawIncludesBothEnds) {
+  engine::LogCapture log;
   EXPECT_EQ(game().GetRandom(5, 5), 5);
+  EXPECT_TRUE(log.lines().empty());  // one value is a range, not an empty one
   std::set<int> seen;
   for (int i = 0; i < 5000; ++i) {
     const int v = game().GetRandom(0, 100);
@@ -24,11 +27,18 @@ TEST_F(GameManagerTest, IntDrawIncludesBothEnds) {
 }
 
 TEST_F(GameManagerTest, FloatDrawIsHalfOpen) {
+  float low = 1.5f;
+  float high = 1.0f;
   for (int i = 0; i < 5000; ++i) {
     const float v = game().GetRandom(1.0f, 1.5f);
     ASSERT_GE(v, 1.0f);
     ASSERT_LT(v, 1.5f);
+    low = std::min(low, v);
+    high = std::max(high, v);
   }
+  // ... and spans the whole range: 5000 draws come within a thousandth of either end.
+  EXPECT_LT(low, 1.001f);
+  EXPECT_GT(high, 1.499f);
 }
 
 TEST_F(GameManagerTest, ScriptedDrawsComeFirstAndLeaveTheGeneratorUntouched) {

@@ -89,21 +89,51 @@ TEST_F(SaveTest, FirstRunStartsFromDefaultsAndReadsNothing) {
   StoreInt("gakiNumNow", 4);
   StoreInt("siireType", 5);
   Store().setBoolForKey("isCollection1", true);
+  // What a game left in memory is reset all the same.
   game().OnCollection(3);
+  game().OnIsNew(59);
+  game().OnIsNewDead(30);
   game().AddSiireCount(6);
   game().OffIsNotice();
+  game().OnSiireFlag();
+  game().ResetSireTime();
+  game().AddGakiNumNow(3);
+  game().AddGakiCreateCount(5);
+  game().AddTrashCreateCount(2);
+  game().AddPaperNumNow(2);
+  game().AddGakiTypeNumNow(11, 2);
+  game().AddGakiShopNumNow(11, 1);
+  game().AddGakiNowBad(0, 1);
+  game().AddShopGakiNowBad(0, 1);
+  game().AddPaperTypeNumNow(3, 2);
+  game().AddPaperShopNumNow(3, 1);
+  game().AddNoCreateCount();
+  game().AddNoGakiCreateCount();
   game().DataLoad();
   EXPECT_EQ(game().GetSiireType(), GameManager::SIIRE_30MIN);
   EXPECT_EQ(game().GetGakiNumNow(), 0);
+  EXPECT_EQ(game().GetPaperNumNow(), 0);
   EXPECT_EQ(game().GetSiireCount(), 1);
   EXPECT_EQ(game().GetGakiCreateCount(), 1);
   EXPECT_EQ(game().GetTrashCreateCount(), 1);
   EXPECT_EQ(game().GetCollectionCount(), 0);
   EXPECT_FALSE(game().GetIsCollection(0));
   EXPECT_FALSE(game().GetIsCollection(3));
+  EXPECT_FALSE(game().GetIsNew(59));
+  EXPECT_FALSE(game().GetIsNewDead(30));
   EXPECT_FALSE(game().GetSiireFlag());
+  EXPECT_EQ(game().GetSiireStartTime(), 0);
   EXPECT_EQ(game().GetEndCreateSecond(), 0);
+  EXPECT_EQ(game().GetNoCreateCount(), 0);
+  EXPECT_EQ(game().GetNoGakiCreateCount(), 0);
   EXPECT_TRUE(game().GetIsNotice());
+  for (int k : {0, 11}) {
+    EXPECT_EQ(game().GetGakiTypeNumNow(k) + game().GetGakiShopNumNow(k) + game().GetGakiNowBad(k) +
+                  game().GetShopGakiNowBad(k),
+              0)
+        << k;
+  }
+  EXPECT_EQ(game().GetPaperTypeNumNow(3) + game().GetPaperShopNumNow(3), 0);
 }
 
 TEST_F(SaveTest, LoadWorksOutThePurchaseState) {
@@ -238,9 +268,11 @@ TEST_F(SaveTest, SaveResetLoadRestoresTheGameState) {
   game().AddGakiNowBad(0, 2);
   game().AddShopGakiNowBad(0, 1);
   game().AddGakiTypeNumNow(11, 2);
-  game().AddPaperNumNow(3);
+  game().AddPaperNumNow(5);
   game().AddPaperTypeNumNow(1, 3);
   game().AddPaperShopNumNow(1, 1);
+  game().AddPaperTypeNumNow(3, 2);  // the last kind
+  game().AddPaperShopNumNow(3, 2);
   game().OnCollection(4);
   game().OnCollection(40);
   game().OnCollection(55);

@@ -106,10 +106,13 @@ TEST_F(SceneryTest, GrandmaPlaysHerSevenFramesAndEndsAtRest) {
   EXPECT_FLOAT_EQ(sprite->getGlobalZOrder(), 5.0f);
   grandma.Update(8.5f);  // idles past 8 s without a draw
   script.ExpectTaken();
-  script.Push({Int(0, 100, 50)});  // no: the idle time starts over
+  script.Push({Int(0, 100, 50)});  // no: the idle time starts over from 0
   grandma.Update(0.0f);
   script.ExpectTaken();
-  grandma.Update(8.5f);
+  grandma.Update(8.0f);
+  grandma.Update(0.0f);  // 8 s after the no are not past 8
+  script.ExpectTaken();
+  grandma.Update(0.5f);
   script.ExpectTaken();
   script.Push({Int(0, 100, 49)});  // yes
   grandma.Update(0.0f);

@@ -157,25 +157,29 @@ TEST_F(ShopTest, BackgroundAndFurnitureStandInTheirPlacesAndFollowTheScroll) {
                            {"UI_omocha_lv1-0.png", {533, 381}, 2.6f}};
   auto* frames = engine::SpriteFrameCache::getInstance();
   for (const Placed& p : placed) frames->registerFrame(p.frame, {10, 10});
+  frames->registerFrame("UI_BG_12_uraguchi.png", {10, 10});
+  frames->registerFrame("UI_Cha_01_01_baba.png", {10, 10});
   CShop& s = Build();
   std::vector<engine::Node*> sprites;
   for (const Placed& p : placed) {
-    const engine::SpriteFrame* frame = frames->getSpriteFrameByName(p.frame);
-    engine::Node* found = nullptr;
-    for (engine::Node* child : layer->getChildren()) {
-      const auto* sprite = dynamic_cast<engine::Sprite*>(child);
-      if (sprite && sprite->getSpriteFrame() == frame) found = child;
-    }
+    engine::Node* found = ChildWithFrame(layer, p.frame);
     ASSERT_NE(found, nullptr) << p.frame;
     EXPECT_EQ(found->getPosition(), p.at) << p.frame;
     EXPECT_FLOAT_EQ(found->getGlobalZOrder(), p.z) << p.frame;
     sprites.push_back(found);
   }
+  engine::Node* backYard = ChildWithFrame(layer, "UI_BG_12_uraguchi.png");
+  engine::Node* grandma = ChildWithFrame(layer, "UI_Cha_01_01_baba.png");
+  ASSERT_NE(backYard, nullptr);
+  ASSERT_NE(grandma, nullptr);
   game().OffShopFocus();
   s.OffIsStay();
-  // The furniture moves by the offset of the frame before: one frame behind the background.
+  // The furniture moves by the offset of the frame before: one frame behind the background;
+  // the back yard and the grandmother move after the scroll step, with the background.
   s.Update(layer, kFrame);
   EXPECT_FLOAT_EQ(sprites[0]->getPositionX(), 350.0f);
+  EXPECT_FLOAT_EQ(backYard->getPositionX(), -290.0f);
+  EXPECT_FLOAT_EQ(grandma->getPositionX(), 220.0f);
   for (std::size_t i = 1; i < sprites.size(); ++i) {
     EXPECT_FLOAT_EQ(sprites[i]->getPositionX(), placed[i].at.x) << placed[i].frame;
   }
@@ -272,6 +276,22 @@ TEST_F(ShopTest, DrawRunsThePityUnlockAfterThirteenFailedDraws) {
   s.Draw();
   EXPECT_EQ(Collected(), std::vector<int>{1});
   EXPECT_EQ(game().GetNoCreateCount(), 0);
+}
+
+TEST_F(ShopTest, DrawFadesInTheTrashThatTurnsUp) {
+  engine::SpriteFrameCache::getInstance()->registerFrame("UI_Icon_13_spider_net_left.png",
+                                                         {100, 100});
+  game().SetStartTime();
+  CShop& s = Build();
+  engine().clock().advanceSeconds(61);
+  ScriptInts({49, 49, 0});  // the minute's attempt makes a web at the first place
+  s.Update(layer, kFrame);
+  engine::Node* web = ChildWithFrame(layer, "UI_Icon_13_spider_net_left.png");
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->getOpacity(), 0);
+  s.Draw();
+  s.Draw();
+  EXPECT_EQ(web->getOpacity(), 2);
 }
 
 TEST_F(ShopTest, SaveWritesMoneyAndLevelsThenPushesTheCopies) {

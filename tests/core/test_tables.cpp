@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,34 @@ Names Letters() {
   return names;
 }
 
+// "<prefix>NN.png", the number in two digits.
+Names Pictures(const std::string& prefix, const std::vector<int>& numbers) {
+  Names names;
+  for (int n : numbers) names.push_back(prefix + (n < 10 ? "0" : "") + std::to_string(n) + ".png");
+  return names;
+}
+
+Names Joined(std::initializer_list<Names> parts) {
+  Names names;
+  for (const Names& part : parts) names.insert(names.end(), part.begin(), part.end());
+  return names;
+}
+
+const Names kKids = {
+    "UI_Cha_04_01_hanatare.png",    "UI_Cha_05_01_okame.png",   "UI_Cha_06_01_shusai.png",
+    "UI_Cha_07_01_debchin.png",     "UI_Cha_08_01_deko.png",    "UI_Cha_09_01_taisho.png",
+    "UI_Cha_02_01_riman.png",       "UI_Cha_03_01_shacho.png",  "UI_Cha_11_01_mushisensh.png",
+    "UI_Cha_12_01_shougakusei.png", "UI_Cha_10_01_kumicho.png", "UI_Cha_13_01_warashi.png"};
+
+// The goods' picture numbers of the book's slots and of its entry pages: they part at ids 16, 19,
+// 21, 23 and 24.
+const std::vector<int> kSlotGoods = {19, 1,  20, 2,  21, 3,  4,  22, 5,  23, 6,  24,
+                                     25, 7,  26, 8,  27, 9,  10, 28, 11, 29, 12, 30,
+                                     31, 13, 32, 14, 33, 15, 16, 34, 17, 35, 18, 36};
+const std::vector<int> kPageGoods = {19, 1,  20, 2,  21, 3,  4,  22, 5,  23, 6,  24,
+                                     25, 7,  26, 8,  31, 9,  10, 27, 11, 28, 12, 29,
+                                     30, 13, 32, 14, 33, 15, 16, 34, 17, 35, 18, 36};
+
 struct TableCase {
   const char* name;
   const char* const* table;
@@ -63,12 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                "SYS_001.mp3",  "SYS_002.mp3", "SYS_003.mp3", "SYS_004_botu.mp3", "SYS_005.mp3",
                "SYS_006.mp3",  "SYS_007.mp3", "SYS_008.mp3", "SYS_009.mp3",      "SYS_010.mp3",
                "SYS_011.mp3",  "SYS_012.mp3", "SYS_013.mp3"}),
-        Table("GakiTexture", gakiTexture,
-              {"UI_Cha_04_01_hanatare.png", "UI_Cha_05_01_okame.png", "UI_Cha_06_01_shusai.png",
-               "UI_Cha_07_01_debchin.png", "UI_Cha_08_01_deko.png", "UI_Cha_09_01_taisho.png",
-               "UI_Cha_02_01_riman.png", "UI_Cha_03_01_shacho.png", "UI_Cha_11_01_mushisensh.png",
-               "UI_Cha_12_01_shougakusei.png", "UI_Cha_10_01_kumicho.png",
-               "UI_Cha_13_01_warashi.png"}),
+        Table("GakiTexture", gakiTexture, kKids),
+        Table("CollectionTexture", collectionTexture,
+              Joined({Pictures("Art_zukan_icon_", kSlotGoods), kKids,
+                      Pictures("Art_zukan_icon_",
+                               {41, 40, 39, 38, 37, 41, 40, 39, 38, 37, 41, 40})})),
+        Table("ZukanInfoTBL", zukanInfoTBL,
+              Joined({Pictures("Art_zukan_", kPageGoods),
+                      Pictures("Art_zukan_", {37, 39, 44, 38, 41, 40, 45, 47, 42, 43, 46, 48}),
+                      Letters()})),
         Table("OkashiTexture", okashiTexture, ShelfStages("UI_okashi_lv")),
         Table("OmotyaTexture", omotyaTexture, ShelfStages("UI_omocha_lv")),
         Table("IconTexture", iconTexture,

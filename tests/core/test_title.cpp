@@ -144,6 +144,8 @@ TEST_F(TitleTest, TouchDuringTheLogoStartsTheFadeThenTheNextTouchStartsTheGame) 
   engine().tap(kAnywhere);
   engine::Sprite* logo = Image(kLogo);
   ASSERT_NE(logo, nullptr);
+  engine().runFrames(1, 0.0f);  // the touch set the timer to 3.0, which is not past 3.0
+  EXPECT_EQ(logo->getOpacity(), 255);
   for (int opacity = 225; opacity > 0; opacity -= 30) {  // 30 a frame from 255
     engine().runFrames(1);
     EXPECT_EQ(logo->getOpacity(), opacity);
@@ -195,28 +197,23 @@ TEST_F(TitleTest, TheSignShowsForOnePointSevenSecondsAndHidesForPointThree) {
   RunTitle();
   Load();
   engine().tap(kAnywhere);
-  engine().runFrames(9);
+  engine().runFrames(9);  // the ninth fade step takes the logo away: the sign's cycle starts
   ASSERT_FALSE(isLogo);
   const engine::Sprite* sign = Image(kSign);
   ASSERT_NE(sign, nullptr);
-  std::vector<std::pair<int, int>> runs;  // (opacity, frames), in order
+  std::vector<std::pair<int, int>> runs{{sign->getOpacity(), 1}};  // (opacity, frames), in order
   for (int frame = 0; frame < 400; ++frame) {
     engine().runFrames(1);
     const int opacity = sign->getOpacity();
-    if (runs.empty() || runs.back().first != opacity) runs.emplace_back(opacity, 0);
+    if (runs.back().first != opacity) runs.emplace_back(opacity, 0);
     ++runs.back().second;
   }
-  ASSERT_GE(runs.size(), 5u);
-  for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
-    if (runs[i].first == 255) {  // 1.7 s
-      EXPECT_GE(runs[i].second, 101) << i;
-      EXPECT_LE(runs[i].second, 103) << i;
-    } else {  // 0.3 s, and the frame on which the cycle starts again
-      EXPECT_EQ(runs[i].first, 0) << i;
-      EXPECT_GE(runs[i].second, 18) << i;
-      EXPECT_LE(runs[i].second, 20) << i;
-    }
-  }
+  // At 1/60 s a frame in single precision the timer is under 1.7 for its first 103 frames
+  // from 0, under 2.0 for 17 more; the frame that starts it over keeps the sign hidden, and
+  // from 1/60 it is under 1.7 for 102 frames.
+  const std::vector<std::pair<int, int>> expected = {{255, 103}, {0, 19}, {255, 102}, {0, 19},
+                                                     {255, 102}, {0, 19}, {255, 37}};
+  EXPECT_EQ(runs, expected);
 }
 
 TEST_F(TitleTest, SlowLoadFadesOnTheFirstFrameAfterLoading) {

@@ -460,13 +460,14 @@ TEST_P(PaperFlightTest, PaperFliesOnceAndDropsItsCountersWhenItLeaves) {
 }
 
 // From y 400 at 15 a frame the paper is at -99.5 after 37 updates and -141.5 after 38; from
-// 399, at -100.5 after 37.
+// 399, at -100.5 after 37; from 381 at 15.5, exactly at -100 after 37, which is not below it.
 INSTANTIATE_TEST_SUITE_P(
     Flights, PaperFlightTest,
     ::testing::Values(FlightCase{"SlowGoesRight", 400, 3.0f, 15.0f, 49, 49, 8.0f, 39},
                       FlightCase{"SlowGoesLeft", 400, -7.5f, 17.5f, 50, 50, -5.0f, 41},
                       FlightCase{"EightKeepsItsSpeed", 399, -8.0f, 15.0f, -1, 0, -8.0f, 38},
-                      FlightCase{"FastKeepsItsSpeed", 450, 14.5f, 16.0f, -1, 100, 14.5f, 41}),
+                      FlightCase{"FastKeepsItsSpeed", 450, 14.5f, 16.0f, -1, 100, 14.5f, 41},
+                      FlightCase{"OnTheEdgeStays", 381, 10.0f, 15.5f, -1, 49, 10.0f, 39}),
     [](const ::testing::TestParamInfo<FlightCase>& info) { return info.param.name; });
 
 TEST_F(TrashTest, OneTapHitsEveryPieceUnderItWithOneSoundPerKind) {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
 #include "engine/testing.h"
 
 class GameTest : public ::testing::Test {
@@ -43,6 +45,18 @@ class GameTest : public ::testing::Test {
       if (call.path.find(file) != std::string::npos) ++count;
     }
     return count;
+  }
+
+  // The last child of parent that shows this sprite frame, or null.
+  static engine::Node* ChildWithFrame(engine::Node* parent, const char* frame) {
+    const engine::SpriteFrame* shown =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+    engine::Node* found = nullptr;
+    for (engine::Node* child : parent->getChildren()) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && sprite->getSpriteFrame() == shown) found = child;
+    }
+    return found;
   }
 
  private:

@@ -2,6 +2,7 @@
 // as the recorder lives.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class HostRecorder {
                                    "(Ljava/lang/String;)V",
                                    [this](const std::vector<engine::JavaValue>& args) {
                                      commands.push_back(std::get<std::string>(args.at(0)));
+                                     if (onCommand) onCommand(commands.back());
                                      return engine::JavaValue{};
                                    });
     engine::java::setBackend(std::move(registry));
@@ -25,4 +27,5 @@ class HostRecorder {
   HostRecorder& operator=(const HostRecorder&) = delete;
 
   std::vector<std::string> commands;
+  std::function<void(const std::string&)> onCommand;  // called as each command arrives
 };
