@@ -93,7 +93,11 @@ const Scenario kShougakusei[] = {
      }},
 
     // From the right it tips the other way; sliding left, it passes the signed stop test at
-    // its third landing and starts lying at once, still sliding.
+    // its third landing and starts lying at once, still sliding. Its rocking rights it by
+    // the same 2.1032333 as on the other side; the settling straightens it toward 0 by the
+    // draw of 30, sinks it by 50 to -90.3967667 and holds it there, then straightens it by
+    // 49 from frame 450. Still above 5 degrees, it settles on frame 499 and not on 500, and
+    // gets up from 501.
     {"TipsTheOtherWayAndLiesAtOnceSlidingLeft",
      CGaki::SHOUGAKUSEI,
      true,
@@ -110,6 +114,29 @@ const Scenario kShougakusei[] = {
          Run(1, See().Pos(346.572266f, 326.899994f)),
          Repeat(2, kLieJitter),
          Run(2, See().Pos(342.26059f, 326.899994f).Mirrored(false).In(STATE_ENTER)),
+         Repeat(148, kLieJitter),
+         Run(148, See().Rot(-90)),
+         Repeat(150, kLieJitter),
+         Run(150, See().Rot(-87.8967667f)),
+         Repeat(51, kLieJitter),
+         Run(51, See().Rot(-87.8967667f)),
+         Repeat(1, kLieJitter),
+         Run(1, See().Rot(-86.8967667f)),
+         Repeat(7, kLieJitter),
+         Script({I(0, 100, 50), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 50), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 50), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 49), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 49), kLieJitter}),
+         Repeat(18, kLieJitter),
+         Run(146, See().Rot(-42.3967667f)),
+         Repeat(4, kLieJitter),
+         Frames({See().Rot(-41.3967667f), See().Rot(-40.3967667f), See().Rot(-40.3967667f),
+                 See().Rot(-39.3967667f).In(STATE_ENTER)}),
      }},
 
     // Restored unmirrored on its spot it rests, facing by draws every 50 still frames;
