@@ -351,38 +351,42 @@ TEST_F(GakiManagerTest, PityPrefersTheFirstUncollectedAllowedKind) {
 
 struct PityCase {
   const char* name;
-  int taps;  // on kinds already collected
-  size_t kids;
+  std::vector<int> collected;  // picture-book ids
+  int taps;                    // on kinds already collected
+  int kind;                    // of the kid that comes, or -1 for none
   int tapsAfter;
 };
 
 class PityStepTest : public GakiManagerTest, public ::testing::WithParamInterface<PityCase> {};
 
-// Kinds 0 to 2 collected, toys level 1: the pity rule finds nothing to make, while the
-// usual draws (the shop, tier 0, HANATARE) make a kid. The step at 901 s of plan 1 is due
-// and ends the period either way.
+// Toys level 1. With kinds 0 to 2 collected the pity rule finds nothing to make, while
+// the usual draws (the shop, tier 0, HANATARE) make a kid; with nothing collected it makes
+// the first kind, HANATARE. The step at 901 s of plan 1 is due and ends the period.
 TEST_P(PityStepTest, PityRuleOnlyPastAHundredTaps) {
   const PityCase& c = GetParam();
-  for (int id : {36, 37, 39}) game().OnCollection(id);
+  for (int id : c.collected) game().OnCollection(id);
   for (int i = 0; i < c.taps; ++i) game().AddNoGakiCreateCount();
   StartPurchase(GameManager::SIIRE_15MIN, 901);
   ScriptInts({80, 0, 0});
 
   manager->EntryGaki(shop.get(), layer);
 
-  EXPECT_EQ(manager->GetGakis().size(), c.kids);
+  ASSERT_EQ(manager->GetGakis().size(), c.kind < 0 ? 0u : 1u);
+  if (c.kind >= 0) {
+    EXPECT_EQ(manager->GetGakis().front()->GetCharaType(), c.kind);
+  }
   EXPECT_EQ(game().GetNoGakiCreateCount(), c.tapsAfter);
   EXPECT_EQ(game().GetGakiCreateCount(), 2);
   EXPECT_EQ(game().GetGakiCreateSide(), CREATE_SIDE_SHOP);
   EXPECT_FALSE(game().GetSiireFlag());
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, PityStepTest,
-                         ::testing::Values(PityCase{"AHundredDrawAsUsual", 100, 1, 100},
-                                           PityCase{"MoreTryThePityAndReset", 101, 0, 0}),
-                         [](const ::testing::TestParamInfo<PityCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PityStepTest,
+    ::testing::Values(PityCase{"AHundredDrawAsUsual", {36, 37, 39}, 100, CGaki::HANATARE, 100},
+                      PityCase{"MoreTryThePityAndReset", {36, 37, 39}, 101, -1, 0},
+                      PityCase{"MoreMakeTheFirstKindUncollected", {}, 101, CGaki::HANATARE, 0}),
+    [](const ::testing::TestParamInfo<PityCase>& info) { return info.param.name; });
 
 // --- catch-up ------------------------------------------------------------------------
 
