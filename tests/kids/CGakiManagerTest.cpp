@@ -430,20 +430,41 @@ INSTANTIATE_TEST_SUITE_P(Seconds, CatchUpTest,
                                   std::to_string(info.param.endSecond);
                          });
 
-// A purchase period that ran out 120 s ago, while the game was away: the catch-up makes
-// the steps due at 13.5 x 0 to 13.5 x 66 = 891 s, 67 steps, of which the first 50 bring
-// a kid, each waiting the 120 s since.
-TEST_F(GakiManagerTest, KidsCaughtUpAfterThePeriodWaitSinceItsEnd) {
-  LoadSave(true, GameManager::SIIRE_15MIN, 900 + 120);
-  ASSERT_FALSE(game().GetSiireFlag());
-  ASSERT_EQ(game().GetBadTime(), 120);
+struct WaitedCase {
+  const char* name;
+  GameManager::SIIRE_TYPE plan;
+  int secondsAgo;  // since the period started
+  bool running;
+  size_t kids;
+  float wait;
+  int steps;  // the step count after the catch-up
+};
+
+class WaitedTest : public GakiManagerTest, public ::testing::WithParamInterface<WaitedCase> {};
+
+// The kids that the manager catches up as it is built have waited the seconds since the
+// period ran out, or nothing while it still runs.
+TEST_P(WaitedTest, KidsCaughtUpWaitSinceThePeriodEnded) {
+  const WaitedCase& c = GetParam();
+  LoadSave(true, c.plan, c.secondsAgo);
+  ASSERT_EQ(game().GetSiireFlag(), c.running);
 
   Rebuild();
 
-  ASSERT_EQ(manager->GetGakis().size(), 50u);
-  for (const auto& kid : manager->GetGakis()) EXPECT_EQ(kid->GetWaitTime(), 120.0f);
-  EXPECT_EQ(game().GetGakiCreateCount(), 68);
+  ASSERT_EQ(manager->GetGakis().size(), c.kids);
+  for (const auto& kid : manager->GetGakis()) EXPECT_EQ(kid->GetWaitTime(), c.wait);
+  EXPECT_EQ(game().GetGakiCreateCount(), c.steps);
 }
+
+// Plan 1 ran out 120 s ago, while the game was away: the catch-up makes the steps due at
+// 13.5 x 0 to 13.5 x 66 = 891 s, 67 steps, of which the first 50 bring a kid. Plan 2 31 s
+// in makes its steps due at 0, 15 and 30.
+INSTANTIATE_TEST_SUITE_P(
+    Periods, WaitedTest,
+    ::testing::Values(WaitedCase{"RanOut120SecondsAgo", GameManager::SIIRE_15MIN, 900 + 120, false,
+                                 50u, 120.0f, 68},
+                      WaitedCase{"StillRunning", GameManager::SIIRE_30MIN, 31, true, 3u, 0.0f, 4}),
+    [](const ::testing::TestParamInfo<WaitedCase>& info) { return info.param.name; });
 
 // --- patience of restored kids ---------------------------------------------------------
 
