@@ -141,7 +141,9 @@ const Scenario kShougakusei[] = {
 
     // Restored unmirrored on its spot it rests, facing by draws every 50 still frames;
     // past count 200 a 20 % draw sets it wandering at 0.5 along the curve of its draw of
-    // 30, swaying by sin(f x 0.08) x 1.2.
+    // 30, swaying by sin(f x 0.08) x 1.2. On its third frame it is within 0.5 x 40 of its
+    // spot, (325, 525), and rests again from a count of 0: facing draws on counts 50 to 200,
+    // the draw to wander on the 201st frame.
     {"RestsPast200AndWandersOnACurve",
      CGaki::SHOUGAKUSEI,
      true,
@@ -163,13 +165,31 @@ const Scenario kShougakusei[] = {
          Run(151, See().Pos(310, 510).Mirrored(true).In(STATE_STAY)),
          Script({kJitter, I(0, 100, 20)}),
          Run(1, See().Pos(310, 510)),
-         Script({kJitter, I(0, 100, 19), F(0.5f, 1, 0.5f), I(-15, 15, 0), I(-15, 15, 0),
-                 I(0, 10, 5), I(0, 100, 30)}),
+         Script({kJitter, I(0, 100, 19), F(0.5f, 1, 0.5f), I(-15, 15, 15), I(-15, 15, 15),
+                 I(0, 10, 0), I(0, 100, 30)}),
          Run(1, See().Pos(310, 510)),
          Script({kJitter}),
-         Run(1, See().Pos(310.491272f, 510.092987f).Rot(0.0958976299f)),
+         Run(1, See().Pos(310.130096f, 510.482788f).Rot(0.0958976299f)),
          Script({kJitter}),
-         Run(1, See().Pos(310.983612f, 510.180237f).Rot(0.287079483f).Scale(0.779860556f)),
+         Run(1, See().Pos(310.27774f, 510.96051f).Rot(0.287079483f).Scale(0.779275894f)),
+         Script({kJitter}),
+         Run(1, See()
+                    .Pos(310.442749f, 511.432495f)
+                    .Rot(0)
+                    .Scale(0.778559268f)
+                    .Mirrored(true)
+                    .In(STATE_STAY)),
+         Repeat(48, kJitter),
+         Script({kJitter, I(0, 49, 10)}),
+         Repeat(49, kJitter),
+         Script({kJitter, I(0, 49, 40)}),
+         Repeat(49, kJitter),
+         Script({kJitter, I(0, 49, 10)}),
+         Repeat(49, kJitter),
+         Script({kJitter, I(0, 49, 40), kJitter}),
+         Run(200, See().Pos(310.442749f, 511.432495f).Scale(0.777851284f).Mirrored(true)),
+         Script({kJitter, I(0, 100, 20)}),
+         Run(1, See().Pos(310.442749f, 511.432495f).Rot(0).In(STATE_STAY)),
      }},
 
     // Bad, it shakes by -4 to 4 about where it stood every third counted frame.
