@@ -11,6 +11,20 @@ constexpr const char* kBad = kKindFrames[CGaki::SHOUGAKUSEI].bad;
 const Draw kLieJitter = F(-1.0f, 1.5f, 0);
 const Draw kJitter = F(-1.5f, 1.5f, 0);
 
+// Still frames of a rest, each with its jitter, and a facing draw on every 50th count:
+// `lead` frames up to the first, 49 between two, `tail` after the last.
+Step Resting(int lead, std::initializer_list<int> facings, int tail) {
+  Step s = Repeat(lead, kJitter);
+  size_t left = facings.size();
+  for (int facing : facings) {
+    s.draws.push_back(kJitter);
+    s.draws.push_back(I(0, 49, facing));
+    const Step gap = Repeat(--left > 0 ? 49 : tail, kJitter);
+    s.draws.insert(s.draws.end(), gap.draws.begin(), gap.draws.end());
+  }
+  return s;
+}
+
 const Scenario kShougakusei[] = {
     // From the left at y 340, take-off (5, 5), gravity 0.35. It tips 2 a frame (shown a
     // frame late), held at 90, rights itself by 10 at the first landing; the landings keep
@@ -156,12 +170,7 @@ const Scenario kShougakusei[] = {
          Run(48, See().Mirrored(false)),
          Script({kJitter, I(0, 49, 40)}),
          Run(1, See().Mirrored(true)),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40), kJitter}),
+         Resting(49, {40, 40, 40}, 1),
          Run(151, See().Pos(310, 510).Mirrored(true).In(STATE_STAY)),
          Script({kJitter, I(0, 100, 20)}),
          Run(1, See().Pos(310, 510)),
@@ -179,14 +188,7 @@ const Scenario kShougakusei[] = {
                     .Scale(0.778559268f)
                     .Mirrored(true)
                     .In(STATE_STAY)),
-         Repeat(48, kJitter),
-         Script({kJitter, I(0, 49, 10)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 10)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40), kJitter}),
+         Resting(48, {10, 40, 10, 40}, 1),
          Run(200, See().Pos(310.442749f, 511.432495f).Scale(0.777851284f).Mirrored(true)),
          Script({kJitter, I(0, 100, 20)}),
          Run(1, See().Pos(310.442749f, 511.432495f).Rot(0).In(STATE_STAY)),
