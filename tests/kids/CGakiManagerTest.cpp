@@ -585,8 +585,8 @@ TEST_P(ThrottleTest, FlagClearsOnceItsTimerExceedsTheHold) {
   Set();
   manager->Update(shop.get(), layer, GetParam().hold);
   EXPECT_TRUE(IsSet());  // at the hold, not yet past it
-  RunManager(1);
-  EXPECT_FALSE(IsSet());
+  manager->Update(shop.get(), layer, 0.001f);
+  EXPECT_FALSE(IsSet());  // a thousandth of a second past it
 }
 
 INSTANTIATE_TEST_SUITE_P(
