@@ -71,7 +71,7 @@ TEST_P(CoinViewTest, StartsAtTheKidAndFliesToTheCounterInWorldSpace) {
   EXPECT_LT(seen.oneBefore.distance(counter), 64.5f);
   EXPECT_GE(seen.twoBefore.distance(counter), 64.5f);
   EXPECT_EQ(shop->GetDummyMoney() - shown, 10);
-  EXPECT_EQ(EffectPlays("SYS_013.mp3"), 1);
+  EXPECT_THAT(PlayedEffects(), ::testing::Contains(::testing::EndsWith("SYS_013.mp3")).Times(1));
   EXPECT_EQ(game().GetIsCoinSE(), c.shopFront);  // the back yard leaves the throttle alone
   // The sparkle starts at the coin's size: 0.4 x the depth rate 2 of y 430 at base 150.
   const engine::Sprite* sparkle = nullptr;

@@ -351,38 +351,42 @@ TEST_F(GakiManagerTest, PityPrefersTheFirstUncollectedAllowedKind) {
 
 struct PityCase {
   const char* name;
-  int taps;  // on kinds already collected
-  size_t kids;
+  std::vector<int> collected;  // picture-book ids
+  int taps;                    // on kinds already collected
+  int kind;                    // of the kid that comes, or -1 for none
   int tapsAfter;
 };
 
 class PityStepTest : public GakiManagerTest, public ::testing::WithParamInterface<PityCase> {};
 
-// Kinds 0 to 2 collected, toys level 1: the pity rule finds nothing to make, while the
-// usual draws (the shop, tier 0, HANATARE) make a kid. The step at 901 s of plan 1 is due
-// and ends the period either way.
+// Toys level 1. With kinds 0 to 2 collected the pity rule finds nothing to make, while
+// the usual draws (the shop, tier 0, HANATARE) make a kid; with nothing collected it makes
+// the first kind, HANATARE. The step at 901 s of plan 1 is due and ends the period.
 TEST_P(PityStepTest, PityRuleOnlyPastAHundredTaps) {
   const PityCase& c = GetParam();
-  for (int id : {36, 37, 39}) game().OnCollection(id);
+  for (int id : c.collected) game().OnCollection(id);
   for (int i = 0; i < c.taps; ++i) game().AddNoGakiCreateCount();
   StartPurchase(GameManager::SIIRE_15MIN, 901);
   ScriptInts({80, 0, 0});
 
   manager->EntryGaki(shop.get(), layer);
 
-  EXPECT_EQ(manager->GetGakis().size(), c.kids);
+  ASSERT_EQ(manager->GetGakis().size(), c.kind < 0 ? 0u : 1u);
+  if (c.kind >= 0) {
+    EXPECT_EQ(manager->GetGakis().front()->GetCharaType(), c.kind);
+  }
   EXPECT_EQ(game().GetNoGakiCreateCount(), c.tapsAfter);
   EXPECT_EQ(game().GetGakiCreateCount(), 2);
   EXPECT_EQ(game().GetGakiCreateSide(), CREATE_SIDE_SHOP);
   EXPECT_FALSE(game().GetSiireFlag());
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, PityStepTest,
-                         ::testing::Values(PityCase{"AHundredDrawAsUsual", 100, 1, 100},
-                                           PityCase{"MoreTryThePityAndReset", 101, 0, 0}),
-                         [](const ::testing::TestParamInfo<PityCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PityStepTest,
+    ::testing::Values(PityCase{"AHundredDrawAsUsual", {36, 37, 39}, 100, CGaki::HANATARE, 100},
+                      PityCase{"MoreTryThePityAndReset", {36, 37, 39}, 101, -1, 0},
+                      PityCase{"MoreMakeTheFirstKindUncollected", {}, 101, CGaki::HANATARE, 0}),
+    [](const ::testing::TestParamInfo<PityCase>& info) { return info.param.name; });
 
 // --- catch-up ------------------------------------------------------------------------
 
@@ -426,20 +430,41 @@ INSTANTIATE_TEST_SUITE_P(Seconds, CatchUpTest,
                                   std::to_string(info.param.endSecond);
                          });
 
-// A purchase period that ran out 120 s ago, while the game was away: the catch-up makes
-// the steps due at 13.5 x 0 to 13.5 x 66 = 891 s, 67 steps, of which the first 50 bring
-// a kid, each waiting the 120 s since.
-TEST_F(GakiManagerTest, KidsCaughtUpAfterThePeriodWaitSinceItsEnd) {
-  LoadSave(true, GameManager::SIIRE_15MIN, 900 + 120);
-  ASSERT_FALSE(game().GetSiireFlag());
-  ASSERT_EQ(game().GetBadTime(), 120);
+struct WaitedCase {
+  const char* name;
+  GameManager::SIIRE_TYPE plan;
+  int secondsAgo;  // since the period started
+  bool running;
+  size_t kids;
+  float wait;
+  int steps;  // the step count after the catch-up
+};
+
+class WaitedTest : public GakiManagerTest, public ::testing::WithParamInterface<WaitedCase> {};
+
+// The kids that the manager catches up as it is built have waited the seconds since the
+// period ran out, or nothing while it still runs.
+TEST_P(WaitedTest, KidsCaughtUpWaitSinceThePeriodEnded) {
+  const WaitedCase& c = GetParam();
+  LoadSave(true, c.plan, c.secondsAgo);
+  ASSERT_EQ(game().GetSiireFlag(), c.running);
 
   Rebuild();
 
-  ASSERT_EQ(manager->GetGakis().size(), 50u);
-  for (const auto& kid : manager->GetGakis()) EXPECT_EQ(kid->GetWaitTime(), 120.0f);
-  EXPECT_EQ(game().GetGakiCreateCount(), 68);
+  ASSERT_EQ(manager->GetGakis().size(), c.kids);
+  for (const auto& kid : manager->GetGakis()) EXPECT_EQ(kid->GetWaitTime(), c.wait);
+  EXPECT_EQ(game().GetGakiCreateCount(), c.steps);
 }
+
+// Plan 1 ran out 120 s ago, while the game was away: the catch-up makes the steps due at
+// 13.5 x 0 to 13.5 x 66 = 891 s, 67 steps, of which the first 50 bring a kid. Plan 2 31 s
+// in makes its steps due at 0, 15 and 30.
+INSTANTIATE_TEST_SUITE_P(
+    Periods, WaitedTest,
+    ::testing::Values(WaitedCase{"RanOut120SecondsAgo", GameManager::SIIRE_15MIN, 900 + 120, false,
+                                 50u, 120.0f, 68},
+                      WaitedCase{"StillRunning", GameManager::SIIRE_30MIN, 31, true, 3u, 0.0f, 4}),
+    [](const ::testing::TestParamInfo<WaitedCase>& info) { return info.param.name; });
 
 // --- patience of restored kids ---------------------------------------------------------
 
@@ -560,8 +585,8 @@ TEST_P(ThrottleTest, FlagClearsOnceItsTimerExceedsTheHold) {
   Set();
   manager->Update(shop.get(), layer, GetParam().hold);
   EXPECT_TRUE(IsSet());  // at the hold, not yet past it
-  RunManager(1);
-  EXPECT_FALSE(IsSet());
+  manager->Update(shop.get(), layer, 0.001f);
+  EXPECT_FALSE(IsSet());  // a thousandth of a second past it
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -86,10 +86,16 @@ class KidTest : public GameLayerTest {
     for (int i = 0; i < frames; ++i) manager->Update(shop.get(), layer, kFrame);
   }
 
-  // Effect files played so far, in order.
+  // Effect files played so far, in order; kids and coins play each one once, as it is.
   std::vector<std::string> PlayedEffects() {
     std::vector<std::string> names;
-    for (const auto& call : engine().audio().callsOf("playEffect")) names.push_back(call.path);
+    for (const auto& call : engine().audio().callsOf("playEffect")) {
+      EXPECT_FALSE(call.loop) << call.path;
+      EXPECT_EQ(call.pitch, 1.0f) << call.path;
+      EXPECT_EQ(call.pan, 0.0f) << call.path;
+      EXPECT_EQ(call.gain, 1.0f) << call.path;
+      names.push_back(call.path);
+    }
     return names;
   }
 

@@ -103,17 +103,18 @@ const Scenario kReman[] = {
          Run(2, See().Pos(316.833313f, 522).Rot(-0.961397469f).In(STATE_BAD)),
      }},
 
-    // Turning bad outside a purchase period draws the way of its tantrum: 50 sways by
-    // cos(f x 0.1) x 0.35 and walks on from its spot instead of hopping.
+    // Restored at exactly 9, the top of the dash band, it wobbles fast, sin(1) x 2.5, as
+    // it reaches its spot. Turning bad outside a purchase period draws the way of its
+    // tantrum: 50 sways by cos(f x 0.1) x 0.35 and walks on from its spot instead of hopping.
     {"TurningBadDrawsItsCosineSway",
      CGaki::REMAN,
      true,
      {
          Purchase(false),
-         RestoreDraws(50, 0, F(5, 20, 6), 0, 0),
+         RestoreDraws(50, 0, F(5, 20, 9), 0, 0),
          Restore(28801),
          Script({I(0, 10, 5), I(0, 100, 49), I(0, 100, 50)}),
-         Run(1, See().Pos(310, 510).Bad(true).Shows(kBad).In(STATE_STAY)),
+         Run(1, See().Pos(310, 510).Rot(2.10367751f).Bad(true).Shows(kBad).In(STATE_STAY)),
          Script({F(1, 2, 1.5f), I(-15, 15, 0), I(-15, 15, 0), I(0, 100, 0)}),
          Run(1, See().Pos(310, 510).In(STATE_BAD)),
          Run(1, See().Pos(310.35f, 510).Rot(0).Mirrored(true)),

@@ -11,6 +11,20 @@ constexpr const char* kBad = kKindFrames[CGaki::SHOUGAKUSEI].bad;
 const Draw kLieJitter = F(-1.0f, 1.5f, 0);
 const Draw kJitter = F(-1.5f, 1.5f, 0);
 
+// Still frames of a rest, each with its jitter, and a facing draw on every 50th count:
+// `lead` frames up to the first, 49 between two, `tail` after the last.
+Step Resting(int lead, std::initializer_list<int> facings, int tail) {
+  Step s = Repeat(lead, kJitter);
+  size_t left = facings.size();
+  for (int facing : facings) {
+    s.draws.push_back(kJitter);
+    s.draws.push_back(I(0, 49, facing));
+    const Step gap = Repeat(--left > 0 ? 49 : tail, kJitter);
+    s.draws.insert(s.draws.end(), gap.draws.begin(), gap.draws.end());
+  }
+  return s;
+}
+
 const Scenario kShougakusei[] = {
     // From the left at y 340, take-off (5, 5), gravity 0.35. It tips 2 a frame (shown a
     // frame late), held at 90, rights itself by 10 at the first landing; the landings keep
@@ -93,7 +107,11 @@ const Scenario kShougakusei[] = {
      }},
 
     // From the right it tips the other way; sliding left, it passes the signed stop test at
-    // its third landing and starts lying at once, still sliding.
+    // its third landing and starts lying at once, still sliding. Its rocking rights it by
+    // the same 2.1032333 as on the other side; the settling straightens it toward 0 by the
+    // draw of 30, sinks it by 50 to -90.3967667 and holds it there, then straightens it by
+    // 49 from frame 450. Still above 5 degrees, it settles on frame 499 and not on 500, and
+    // gets up from 501.
     {"TipsTheOtherWayAndLiesAtOnceSlidingLeft",
      CGaki::SHOUGAKUSEI,
      true,
@@ -110,11 +128,36 @@ const Scenario kShougakusei[] = {
          Run(1, See().Pos(346.572266f, 326.899994f)),
          Repeat(2, kLieJitter),
          Run(2, See().Pos(342.26059f, 326.899994f).Mirrored(false).In(STATE_ENTER)),
+         Repeat(148, kLieJitter),
+         Run(148, See().Rot(-90)),
+         Repeat(150, kLieJitter),
+         Run(150, See().Rot(-87.8967667f)),
+         Repeat(51, kLieJitter),
+         Run(51, See().Rot(-87.8967667f)),
+         Repeat(1, kLieJitter),
+         Run(1, See().Rot(-86.8967667f)),
+         Repeat(7, kLieJitter),
+         Script({I(0, 100, 50), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 50), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 50), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 49), kLieJitter}),
+         Repeat(29, kLieJitter),
+         Script({I(0, 100, 49), kLieJitter}),
+         Repeat(18, kLieJitter),
+         Run(146, See().Rot(-42.3967667f)),
+         Repeat(4, kLieJitter),
+         Frames({See().Rot(-41.3967667f), See().Rot(-40.3967667f), See().Rot(-40.3967667f),
+                 See().Rot(-39.3967667f).In(STATE_ENTER)}),
      }},
 
     // Restored unmirrored on its spot it rests, facing by draws every 50 still frames;
     // past count 200 a 20 % draw sets it wandering at 0.5 along the curve of its draw of
-    // 30, swaying by sin(f x 0.08) x 1.2.
+    // 30, swaying by sin(f x 0.08) x 1.2. On its third frame it is within 0.5 x 40 of its
+    // spot, (325, 525), and rests again from a count of 0: facing draws on counts 50 to 200,
+    // the draw to wander on the 201st frame.
     {"RestsPast200AndWandersOnACurve",
      CGaki::SHOUGAKUSEI,
      true,
@@ -127,22 +170,28 @@ const Scenario kShougakusei[] = {
          Run(48, See().Mirrored(false)),
          Script({kJitter, I(0, 49, 40)}),
          Run(1, See().Mirrored(true)),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40)}),
-         Repeat(49, kJitter),
-         Script({kJitter, I(0, 49, 40), kJitter}),
+         Resting(49, {40, 40, 40}, 1),
          Run(151, See().Pos(310, 510).Mirrored(true).In(STATE_STAY)),
          Script({kJitter, I(0, 100, 20)}),
          Run(1, See().Pos(310, 510)),
-         Script({kJitter, I(0, 100, 19), F(0.5f, 1, 0.5f), I(-15, 15, 0), I(-15, 15, 0),
-                 I(0, 10, 5), I(0, 100, 30)}),
+         Script({kJitter, I(0, 100, 19), F(0.5f, 1, 0.5f), I(-15, 15, 15), I(-15, 15, 15),
+                 I(0, 10, 0), I(0, 100, 30)}),
          Run(1, See().Pos(310, 510)),
          Script({kJitter}),
-         Run(1, See().Pos(310.491272f, 510.092987f).Rot(0.0958976299f)),
+         Run(1, See().Pos(310.130096f, 510.482788f).Rot(0.0958976299f)),
          Script({kJitter}),
-         Run(1, See().Pos(310.983612f, 510.180237f).Rot(0.287079483f).Scale(0.779860556f)),
+         Run(1, See().Pos(310.27774f, 510.96051f).Rot(0.287079483f).Scale(0.779275894f)),
+         Script({kJitter}),
+         Run(1, See()
+                    .Pos(310.442749f, 511.432495f)
+                    .Rot(0)
+                    .Scale(0.778559268f)
+                    .Mirrored(true)
+                    .In(STATE_STAY)),
+         Resting(48, {10, 40, 10, 40}, 1),
+         Run(200, See().Pos(310.442749f, 511.432495f).Scale(0.777851284f).Mirrored(true)),
+         Script({kJitter, I(0, 100, 20)}),
+         Run(1, See().Pos(310.442749f, 511.432495f).Rot(0).In(STATE_STAY)),
      }},
 
     // Bad, it shakes by -4 to 4 about where it stood every third counted frame.
