@@ -65,9 +65,13 @@ TEST_P(SireTierTest, BoardButtonsAndLampsFollowTheMoney) {
   const char* const unlitLamps[] = {"UI_Others_06_light01_off.png", "UI_Others_08_light02_off.png",
                                     "UI_Others_10_light03_off.png", "UI_Others_12_light04_off.png",
                                     "UI_Others_14_light05_off.png"};
+  // The free plan 2 throbs at 0.99 or 1.01; every affordable button throbs with it.
+  const float throb = buttons[1]->getScale();
+  EXPECT_TRUE(throb == 0.99f || throb == 1.01f) << throb;
   for (int plan = 1; plan <= 5; ++plan) {
     const bool affordable = plan == 2 || plan <= GetParam().affordable;
     EXPECT_EQ(buttons[plan - 1]->getOpacity(), affordable ? 255 : 120) << plan;
+    EXPECT_EQ(buttons[plan - 1]->getScale(), affordable ? throb : 1.0f) << plan;
     // Plan k's lamp hangs at x 130 (k - 1) + 60 and shows its own lit or unlit frame.
     const float x = 130.0f * static_cast<float>(plan - 1) + 60.0f;
     std::vector<engine::Sprite*> lamps;
