@@ -19,6 +19,10 @@ constexpr engine::point kSwipeStart{320.0f, 1000.0f};
 TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   StartGame();
   game().OnCollection(4);  // a picture and a badge to put away with the book
+  engine().runFrames(1);
+  // Before the book opens, its arrows and page buttons lie hidden.
+  EXPECT_TRUE(Visible("UI_Icon_05_yajirushi.png").empty());
+  for (int page = 1; page <= 5; ++page) EXPECT_FALSE(PageButton(page)->isVisible()) << page;
   Tap(kIcon);
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
