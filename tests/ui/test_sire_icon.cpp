@@ -200,6 +200,7 @@ TEST_F(SireSceneTest, PressSavesThenTheFirstMoveBuysWhereverTheFingerIs) {
   engine::Sprite* button = Buttons()[3];
   engine().touchBegan(Button(4));
   EXPECT_EQ(Plays(19), 1);
+  EXPECT_EQ(Showing("UI_button_05_buy_on.png"), std::vector<engine::Sprite*>{button});
   // The glow stands over the button at its scale (the throb's, 0.99 or 1.01).
   const std::vector<engine::Sprite*> glows = Glows("UI_button_05_buy_on.png");
   ASSERT_EQ(glows.size(), 1u);
@@ -219,6 +220,7 @@ TEST_F(SireSceneTest, PressSavesThenTheFirstMoveBuysWhereverTheFingerIs) {
   EXPECT_EQ(game().GetSiireCount(), 1);  // the restock draws start over
   EXPECT_EQ(Stored("money"), 50);
   EXPECT_FALSE(Board()->isVisible());
+  EXPECT_EQ(Buttons().size(), 5u);  // the bought plan's button is back to its own frame
   EXPECT_FALSE(OnlyShowing("UI_button_01_back_off.png")->isVisible());
   EXPECT_TRUE(game().GetCanTouch());
   EXPECT_TRUE(game().CanOpenOption());
