@@ -26,6 +26,10 @@ TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   Tap(kIcon);
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
+  // The pages have stood 640 apart since they were made: none slides in at the first opening.
+  engine().runFrames(1);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(Pages()[i]->getPosition(), engine::point(320.0f + 640.0f * i, 568.0f)) << i;
   engine().runFrames(kSettleFrames);
   for (engine::Sprite* page : Pages()) EXPECT_TRUE(page->isVisible());
   EXPECT_EQ(Pages()[0]->getPositionX(), 320.0f);
