@@ -70,6 +70,7 @@ TEST_P(SireTierTest, BoardButtonsAndLampsFollowTheMoney) {
   EXPECT_TRUE(throb == 0.99f || throb == 1.01f) << throb;
   for (int plan = 1; plan <= 5; ++plan) {
     const bool affordable = plan == 2 || plan <= GetParam().affordable;
+    EXPECT_TRUE(buttons[plan - 1]->isVisible()) << plan;
     EXPECT_EQ(buttons[plan - 1]->getOpacity(), affordable ? 255 : 120) << plan;
     EXPECT_EQ(buttons[plan - 1]->getScale(), affordable ? throb : 1.0f) << plan;
     // Plan k's lamp hangs at x 130 (k - 1) + 60 and shows its own lit or unlit frame.
