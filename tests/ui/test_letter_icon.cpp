@@ -96,6 +96,11 @@ TEST_F(LetterIconTest, TheFourthCollectedEntryBringsTheFirstLetterIntoTheShop) {
   engine().runFrames(2);
   EXPECT_FALSE(game().GetIsCollection(kFirstLetter));
   EXPECT_FALSE(EnvelopesShown());
+  // Nor does anything of the reader show before a letter is opened.
+  EXPECT_TRUE(Visible("UI_Icon_12_tegami2.png").empty());
+  EXPECT_TRUE(Visible("UI_button_11_option_tojiru.png").empty());
+  EXPECT_FALSE(ReaderBackdrop()->isVisible());
+  EXPECT_FALSE(ImageShown("UI_BG_21_complete.png"));
   game().OnCollection(36);  // a child counts as well
   engine().runFrames(1);
   EXPECT_TRUE(game().GetIsCollection(kFirstLetter));

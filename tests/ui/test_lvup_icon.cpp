@@ -389,6 +389,20 @@ TEST_P(LvupWindowTest, LitStarsPulseOnTheSharedCounter) {
   Frames(1);
   EXPECT_FLOAT_EQ(At(4)->getScale(), 1.01f);
   EXPECT_EQ(At(5)->getScale(), 1.0f);  // unlit marks do not pulse
+
+  // Level 2 from the 124th frame: star 1 sees 10, 15, ... and is set to 1 at 90 on the
+  // 140th; star 2 sees the counter one later, so it is the one to see 601, past 600, on the
+  // 242nd and to restart the counter there: star 1 grows again on the 243rd.
+  shop->OkashiLvup();
+  shop->OmotyaLvup();
+  shop->SouziLvup();
+  Frames(17);
+  for (int frame = 141; frame <= 242; ++frame) {
+    Frames(1);
+    ASSERT_EQ(At(4)->getScale(), 1.0f) << frame;
+  }
+  Frames(1);
+  EXPECT_FLOAT_EQ(At(4)->getScale(), 1.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LvupWindowTest, ::testing::ValuesIn(kKinds),

@@ -65,9 +65,14 @@ TEST_P(SireTierTest, BoardButtonsAndLampsFollowTheMoney) {
   const char* const unlitLamps[] = {"UI_Others_06_light01_off.png", "UI_Others_08_light02_off.png",
                                     "UI_Others_10_light03_off.png", "UI_Others_12_light04_off.png",
                                     "UI_Others_14_light05_off.png"};
+  // The free plan 2 throbs at 0.99 or 1.01; every affordable button throbs with it.
+  const float throb = buttons[1]->getScale();
+  EXPECT_TRUE(throb == 0.99f || throb == 1.01f) << throb;
   for (int plan = 1; plan <= 5; ++plan) {
     const bool affordable = plan == 2 || plan <= GetParam().affordable;
+    EXPECT_TRUE(buttons[plan - 1]->isVisible()) << plan;
     EXPECT_EQ(buttons[plan - 1]->getOpacity(), affordable ? 255 : 120) << plan;
+    EXPECT_EQ(buttons[plan - 1]->getScale(), affordable ? throb : 1.0f) << plan;
     // Plan k's lamp hangs at x 130 (k - 1) + 60 and shows its own lit or unlit frame.
     const float x = 130.0f * static_cast<float>(plan - 1) + 60.0f;
     std::vector<engine::Sprite*> lamps;
@@ -196,6 +201,7 @@ TEST_F(SireSceneTest, PressSavesThenTheFirstMoveBuysWhereverTheFingerIs) {
   engine::Sprite* button = Buttons()[3];
   engine().touchBegan(Button(4));
   EXPECT_EQ(Plays(19), 1);
+  EXPECT_EQ(Showing("UI_button_05_buy_on.png"), std::vector<engine::Sprite*>{button});
   // The glow stands over the button at its scale (the throb's, 0.99 or 1.01).
   const std::vector<engine::Sprite*> glows = Glows("UI_button_05_buy_on.png");
   ASSERT_EQ(glows.size(), 1u);
@@ -215,6 +221,7 @@ TEST_F(SireSceneTest, PressSavesThenTheFirstMoveBuysWhereverTheFingerIs) {
   EXPECT_EQ(game().GetSiireCount(), 1);  // the restock draws start over
   EXPECT_EQ(Stored("money"), 50);
   EXPECT_FALSE(Board()->isVisible());
+  EXPECT_EQ(Buttons().size(), 5u);  // the bought plan's button is back to its own frame
   EXPECT_FALSE(OnlyShowing("UI_button_01_back_off.png")->isVisible());
   EXPECT_TRUE(game().GetCanTouch());
   EXPECT_TRUE(game().CanOpenOption());

@@ -19,9 +19,17 @@ constexpr engine::point kSwipeStart{320.0f, 1000.0f};
 TEST_F(ZukanIconTest, TheIconOpensTheBookAndTheBackButtonClosesIt) {
   StartGame();
   game().OnCollection(4);  // a picture and a badge to put away with the book
+  engine().runFrames(1);
+  // Before the book opens, its arrows and page buttons lie hidden.
+  EXPECT_TRUE(Visible("UI_Icon_05_yajirushi.png").empty());
+  for (int page = 1; page <= 5; ++page) EXPECT_FALSE(PageButton(page)->isVisible()) << page;
   Tap(kIcon);
   EXPECT_EQ(EffectPlays("SYS_001.mp3"), 1);
   EXPECT_EQ(OnlyShowing("UI_Icon_03_zukan.png")->getPositionY(), 195.0f);
+  // The pages have stood 640 apart since they were made: none slides in at the first opening.
+  engine().runFrames(1);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(Pages()[i]->getPosition(), engine::point(320.0f + 640.0f * i, 568.0f)) << i;
   engine().runFrames(kSettleFrames);
   for (engine::Sprite* page : Pages()) EXPECT_TRUE(page->isVisible());
   EXPECT_EQ(Pages()[0]->getPositionX(), 320.0f);
