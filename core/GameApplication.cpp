@@ -1,7 +1,5 @@
 #include "core/GameApplication.h"
 
-#include <optional>
-
 #include "core/CGameMain.h"
 #include "core/CTitle.h"
 #include "core/GameManager.h"
@@ -39,16 +37,15 @@ void GameApplication::applicationDidEnterBackground() {
   GameManager* game = GameManager::GetInstance();
   const bool firstCallOfStay = !inBackground;
   inBackground = true;
-  if (game->GetIsGameMain()) {
-    // The first call of a stay commits the background stamp and the whole save together: a
-    // kill between two commits would leave "isSiire" beside a stale plan and period start.
-    std::optional<engine::SettingsBatch> save;
-    if (firstCallOfStay) save.emplace();
+  if (game->GetIsGameMain() && firstCallOfStay) {
+    // The background stamp and the whole save in one commit: a kill between two commits
+    // would leave "isSiire" beside a stale plan and period start.
+    engine::SettingsBatch save;
     game->BackGroundSave();
-    if (firstCallOfStay) {
-      if (gameMainPtr) gameMainPtr->Save();
-      game->DataSave();
-    }
+    if (gameMainPtr) gameMainPtr->Save();
+    game->DataSave();
+  } else if (game->GetIsGameMain()) {
+    game->BackGroundSave();
   }
   engine::AudioPlayer::getInstance()->pauseBackgroundMusic();
 }

@@ -332,7 +332,8 @@ bool SqliteSettings::open() {
 
 SettingsMap SqliteSettings::load() {
   SettingsMap values;
-  if (!open()) return values;
+  // A read-only file without the table has no statement to read with: no keys.
+  if (!open() || !impl_->selectAll) return values;
   sqlite3_stmt* statement = impl_->selectAll;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     const unsigned char* key = sqlite3_column_text(statement, 0);

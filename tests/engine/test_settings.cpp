@@ -357,8 +357,8 @@ std::map<std::string, std::string> folderContents(const std::string& dir) {
   return files;
 }
 
-// Mounts a folder (or one file) over itself, read-only or writable, in a mount namespace of
-// this test process's own (tests run one to a process); false where the machine refuses it.
+// A mount namespace of this test process's own (tests run one to a process), so that the
+// test's mounts touch nothing else; false where the machine refuses it.
 bool ownMountNamespace(std::string& why) {
   static bool ownNamespace = false;
   if (!ownNamespace) {
@@ -372,6 +372,7 @@ bool ownMountNamespace(std::string& why) {
   return true;
 }
 
+// Mounts a folder (or one file) over itself, read-only or writable.
 bool bindMount(const std::string& path, bool readOnly, std::string& why) {
   if (!ownMountNamespace(why)) return false;
   if (mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
@@ -381,6 +382,19 @@ bool bindMount(const std::string& path, bool readOnly, std::string& why) {
     return false;
   }
   return true;
+}
+
+// A store that can never be written says so once, as it opens; the saves that follow keep
+// their changes for reads and add no line that promises a later save.
+void ExpectOnlyTheOpeningLine(UserDefault& settings, const LogCapture& capture,
+                              const std::string& line) {
+  for (int second = 0; second < 3; ++second) {
+    settings.setIntegerForKey("money", 1300 + second);
+    settings.flush();
+  }
+  EXPECT_EQ(settings.getIntegerForKey("money"), 1302);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], line);
 }
 
 struct ReadOnlyCase {
@@ -425,15 +439,9 @@ TEST_P(ReadOnlyFolderTest, TheStoredGameIsPlayedAndNothingIsWrittenOrMoved) {
   useStore();
   EXPECT_EQ(settings().getIntegerForKey("money"), 1200);
   EXPECT_TRUE(settings().getBoolForKey("isNotice"));
-  ASSERT_EQ(capture.lines().size(), 1u);
-  EXPECT_EQ(capture.lines()[0], "settings: cannot write to " + path + " (" + GetParam().why +
-                                    "); playing the stored game, but progress will not be saved");
-  for (int second = 0; second < 3; ++second) {
-    settings().setIntegerForKey("money", 1300 + second);
-    settings().flush();
-  }
-  EXPECT_EQ(settings().getIntegerForKey("money"), 1302);
-  EXPECT_EQ(capture.lines().size(), 1u);
+  ExpectOnlyTheOpeningLine(settings(), capture,
+                           "settings: cannot write to " + path + " (" + GetParam().why +
+                               "); playing the stored game, but progress will not be saved");
 
   UserDefault::reset();
   EXPECT_EQ(folderContents(dir), before);
@@ -445,19 +453,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyFolderTest,
                                            ReadOnlyCase{"WritableFileInAReadOnlyFolder", true,
                                                         "unable to open database file"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A store that can never be written says so once, as it opens; the saves that follow keep
-// their changes for reads and add no line that promises a later save.
-void ExpectOnlyTheOpeningLine(UserDefault& settings, const LogCapture& capture,
-                              const std::string& line) {
-  for (int second = 0; second < 3; ++second) {
-    settings.setIntegerForKey("money", 1300 + second);
-    settings.flush();
-  }
-  EXPECT_EQ(settings.getIntegerForKey("money"), 1302);
-  ASSERT_EQ(capture.lines().size(), 1u);
-  EXPECT_EQ(capture.lines()[0], line);
-}
 
 TEST_F(SqliteSettingsTest, AFileThatCannotBeMadeSaysOnceThatProgressWillNotBeSaved) {
   const std::string nowhere = dir + "missing/settings.sqlite";
